@@ -1,0 +1,42 @@
+// The developer log: info, warning and error lines on spdlog, with a capture that tests can read.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <fmt/format.h>
+
+namespace plat {
+
+enum class LogLevel { Info, Warning, Error };
+
+struct LogLine {
+    LogLevel level;
+    std::string text;
+};
+
+class Log {
+public:
+    static void info(std::string_view text);
+    static void warning(std::string_view text);
+    static void error(std::string_view text);
+
+    template <class... A>
+    static void infof(fmt::format_string<A...> f, A&&... a) { info(fmt::format(f, std::forward<A>(a)...)); }
+    template <class... A>
+    static void warningf(fmt::format_string<A...> f, A&&... a) { warning(fmt::format(f, std::forward<A>(a)...)); }
+    template <class... A>
+    static void errorf(fmt::format_string<A...> f, A&&... a) { error(fmt::format(f, std::forward<A>(a)...)); }
+
+    // Capture: while on, every line is also kept in memory (tests read it back).
+    static void startCapture();
+    static void stopCapture();
+    static const std::vector<LogLine>& captured();
+    static bool contains(std::string_view fragment);
+    static void clearCapture();
+    // Silences the console sink (the capture still records).
+    static void setQuiet(bool quiet);
+};
+
+}  // namespace plat
