@@ -1,0 +1,334 @@
+// The frame step, object creation and destruction, scene replacement and world look-ups.
+#include "engine/Engine.h"
+
+#include <algorithm>
+
+#include "engine/RefRemap.h"
+#include "platform/Log.h"
+
+namespace eng {
+namespace {
+Engine* g_current = nullptr;
+
+template <class Fn>
+bool walkActive(GameObject* o, const Fn& fn) {
+    if (!o->activeSelf() || o->destroyed()) return true;
+    if (!fn(o)) return false;
+    for (std::size_t i = 0; i < o->childCount(); ++i)
+        if (!walkActive(o->child(i), fn)) return false;
+    return true;
+}
+}  // namespace
+
+Engine::Engine(std::uint64_t seed) : random_(seed) {
+    previous_ = g_current;
+    g_current = this;
+    active_ = std::make_unique<Scene>("", -1);
+    active_->live_ = true;
+    persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", -1);
+    persistent_->live_ = true;
+}
+
+Engine::~Engine() {
+    for (Scene* s : {active_.get(), persistent_.get()})
+        for (std::size_t i = 0; i < s->roots_.size(); ++i) tearDown(s->roots_[i].get());
+    graveyard_.clear();
+    componentGraveyard_.clear();
+    active_.reset();
+    persistent_.reset();
+    retired_.clear();
+    g_current = previous_;
+}
+
+Engine& Engine::get() { return *g_current; }
+bool Engine::exists() { return g_current != nullptr; }
+
+void Engine::step(float realDt) {
+    time_.advance(realDt);
+    sceneManager_.frame_ = time_.frameCount;
+    for (auto& hook : frameHooks_) hook();
+    runStarts();
+    runUpdates();
+    scheduler_.runDue();
+    sequences_.resumeDue();
+    tweens_.advance();
+    runDestruction();
+    runSceneChange();
+    retired_.clear();
+}
+
+void Engine::queueStart(Component* c) { pendingStarts_.push_back(Ref<Component>(c)); }
+
+void Engine::runStarts() {
+    auto list = std::move(pendingStarts_);
+    pendingStarts_.clear();
+    for (auto& r : list) {
+        Component* c = r.get();
+        if (!c) continue;
+        c->startQueued_ = false;
+        if (c->started_ || c->destroyed_) continue;
+        // A component hidden before its first frame waits until it is shown again.
+        if (c->isActiveAndEnabled()) c->runStart();
+    }
+}
+
+void Engine::runUpdates() {
+    updateList_.clear();
+    for (Scene* s : {active_.get(), persistent_.get()})
+        for (std::size_t i = 0; i < s->roots_.size(); ++i)
+            walkActive(s->roots_[i].get(), [&](GameObject* o) {
+                for (const auto& c : o->components())
+                    if (c->active_ && c->started_) updateList_.push_back(c.get());
+                return true;
+            });
+    for (Component* c : updateList_)
+        if (c->active_ && c->started_ && !c->destroyed_) c->runUpdate();
+}
+
+void Engine::forEachActiveComponent(const std::function<bool(Component*)>& fn) const {
+    for (Scene* s : {active_.get(), persistent_.get()})
+        for (std::size_t i = 0; i < s->roots_.size(); ++i) {
+            bool more = walkActive(s->roots_[i].get(), [&](GameObject* o) {
+                for (std::size_t k = 0; k < o->components().size(); ++k)
+                    if (!fn(o->components()[k].get())) return false;
+                return true;
+            });
+            if (!more) return;
+        }
+}
+
+// --- objects ---------------------------------------------------------------
+
+GameObject* Engine::adopt(std::unique_ptr<GameObject> object, GameObject* parent) {
+    if (!object) return nullptr;
+    return parent ? parent->addChild(std::move(object)) : active_->addRoot(std::move(object));
+}
+
+GameObject* Engine::createObject(std::string name, GameObject* parent) {
+    return adopt(GameObject::make(std::move(name)), parent);
+}
+
+GameObject* Engine::instantiate(const Prefab& prefab, GameObject* parent) {
+    if (!prefab) return nullptr;
+    auto object = prefab();
+    if (!object) return nullptr;
+    object->setName(object->name() + "(Clone)");
+    return adopt(std::move(object), parent);
+}
+
+GameObject* Engine::instantiate(const Prefab& prefab, Vec3 worldPosition, GameObject* parent) {
+    if (!prefab) return nullptr;
+    auto object = prefab();
+    if (!object) return nullptr;
+    object->setName(object->name() + "(Clone)");
+    // Placed before it joins the scene, so its wake and activation already see the position.
+    object->transform().localPosition =
+        parent ? parent->transform().inverseTransformPoint(worldPosition) : worldPosition;
+    return adopt(std::move(object), parent);
+}
+
+std::unique_ptr<GameObject> Engine::cloneTree(const GameObject& original, RefRemap& remap,
+                                              std::vector<Component*>& copies) const {
+    auto copy = GameObject::make(original.name());
+    copy->tag_ = original.tag_;
+    copy->activeSelf_ = original.activeSelf_;
+    copy->transform_.copyValuesFrom(original.transform_);
+    remap.addObject(&original, copy.get());
+    for (const auto& c : original.components_) {
+        if (c->destroyed()) continue;
+        auto cc = c->clone();
+        cc->owner_ = copy.get();
+        remap.addComponent(c.get(), cc.get());
+        copies.push_back(cc.get());
+        copy->components_.push_back(std::move(cc));
+    }
+    for (const auto& child : original.children_) {
+        if (child->destroyed_) continue;
+        auto cc = cloneTree(*child, remap, copies);
+        cc->parent_ = copy.get();
+        copy->children_.push_back(std::move(cc));
+    }
+    return copy;
+}
+
+GameObject* Engine::instantiate(const GameObject& original, GameObject* parent) {
+    RefRemap remap;
+    std::vector<Component*> copies;
+    auto copy = cloneTree(original, remap, copies);
+    for (Component* c : copies) c->remapRefs(remap);
+    copy->setName(original.name() + "(Clone)");
+    if (!parent) copy->transform().localPosition = original.transform().position();
+    return adopt(std::move(copy), parent);
+}
+
+void Engine::destroy(GameObject* object, float delay) {
+    if (!object || object->destroyed()) return;
+    destroyQueue_.push_back({Ref<GameObject>(object), time_.time + std::max(0.0f, delay)});
+}
+
+void Engine::destroy(Component* component) {
+    if (component && !component->destroyed()) componentDestroyQueue_.push_back(Ref<Component>(component));
+}
+
+void Engine::destroyImmediate(GameObject* object) { destroyNow(object); }
+
+void Engine::tearDown(GameObject* object) {
+    object->destroyed_ = true;
+    for (std::size_t i = 0; i < object->components_.size(); ++i) object->components_[i]->runDestroy();
+    for (std::size_t i = 0; i < object->children_.size(); ++i) tearDown(object->children_[i].get());
+    object->life_.end();
+}
+
+void Engine::destroyNow(GameObject* object) {
+    if (!object || object->destroyed_) return;
+    tearDown(object);
+    if (object->parent_ || object->scene_) graveyard_.push_back(object->detach());
+}
+
+void Engine::runDestruction() {
+    const double now = time_.time + 1e-9;
+    // Hooks of destroyed objects may destroy more; keep going until nothing due is left.
+    for (bool again = true; again;) {
+        again = false;
+        std::vector<GameObject*> due;
+        for (auto it = destroyQueue_.begin(); it != destroyQueue_.end();) {
+            if (!it->object) {
+                it = destroyQueue_.erase(it);
+            } else if (it->due <= now) {
+                due.push_back(it->object.get());
+                it = destroyQueue_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        for (GameObject* o : due) destroyNow(o);
+        auto components = std::move(componentDestroyQueue_);
+        componentDestroyQueue_.clear();
+        for (auto& r : components) {
+            Component* c = r.get();
+            if (!c) continue;
+            c->runDestroy();
+            auto& list = c->owner_->components_;
+            auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; });
+            if (it != list.end()) {
+                componentGraveyard_.push_back(std::move(*it));
+                list.erase(it);
+            }
+        }
+        again = !due.empty() || !components.empty();
+    }
+    graveyard_.clear();
+    componentGraveyard_.clear();
+}
+
+// --- scenes ----------------------------------------------------------------
+
+void Engine::dontDestroyOnLoad(GameObject* object) {
+    if (!object) return;
+    GameObject* root = object->root();
+    if (root->scene_ == persistent_.get() || !root->scene_) return;
+    auto owned = root->detach();
+    root->scene_ = persistent_.get();
+    persistent_->roots_.push_back(std::move(owned));
+}
+
+void Engine::loadSceneNow(int buildIndex) { replaceScene(buildIndex); }
+
+void Engine::runSceneChange() {
+    auto& pending = sceneManager_.pending_;
+    if (!pending || pending->notBeforeFrame > time_.frameCount) return;
+    auto request = *pending;
+    pending.reset();
+    replaceScene(request.buildIndex);
+    if (request.op) request.op->done_ = true;
+}
+
+void Engine::replaceScene(int buildIndex) {
+    const SceneManager::Entry* entry = sceneManager_.entry(buildIndex);
+    if (!entry) {
+        plat::Log::errorf("Scene with build index {} is not in the build", buildIndex);
+        return;
+    }
+    for (std::size_t i = 0; i < active_->roots_.size(); ++i) tearDown(active_->roots_[i].get());
+    active_->live_ = false;
+    retired_.push_back(std::move(active_));
+
+    auto scene = std::make_unique<Scene>(entry->name, entry->buildIndex);
+    if (entry->build) entry->build(*scene);
+    active_ = std::move(scene);
+    active_->live_ = true;
+    for (std::size_t i = 0; i < active_->roots_.size(); ++i) active_->roots_[i]->refreshActivation();
+}
+
+// --- look-ups --------------------------------------------------------------
+
+GameObject* Engine::find(std::string_view path) const {
+    if (!path.empty() && path.front() == '/') path.remove_prefix(1);
+    std::size_t slash = path.find('/');
+    GameObject* found = nullptr;
+    if (slash != std::string_view::npos) {
+        std::string_view rootName = path.substr(0, slash), rest = path.substr(slash + 1);
+        for (Scene* s : {active_.get(), persistent_.get()})
+            for (const auto& r : s->roots_) {
+                if (r->name() != rootName || !r->activeSelf() || r->destroyed()) continue;
+                GameObject* o = r->find(rest);
+                if (o && o->activeInHierarchy()) return o;
+            }
+        return nullptr;
+    }
+    for (Scene* s : {active_.get(), persistent_.get()})
+        for (const auto& r : s->roots_) {
+            walkActive(r.get(), [&](GameObject* o) {
+                if (o->name() == path) found = o;
+                return found == nullptr;
+            });
+            if (found) return found;
+        }
+    return nullptr;
+}
+
+GameObject* Engine::findWithTag(std::string_view tag) const {
+    GameObject* found = nullptr;
+    for (Scene* s : {active_.get(), persistent_.get()})
+        for (const auto& r : s->roots_) {
+            walkActive(r.get(), [&](GameObject* o) {
+                if (o->tag() == tag) found = o;
+                return found == nullptr;
+            });
+            if (found) return found;
+        }
+    return nullptr;
+}
+
+std::vector<GameObject*> Engine::findAllWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    for (Scene* s : {active_.get(), persistent_.get()})
+        for (const auto& r : s->roots_)
+            walkActive(r.get(), [&](GameObject* o) {
+                if (o->tag() == tag) out.push_back(o);
+                return true;
+            });
+    return out;
+}
+
+void Engine::applicationPause(bool paused) {
+    std::vector<Ref<Component>> live;
+    forEachActiveComponent([&](Component* c) {
+        if (c->isActiveAndEnabled()) live.emplace_back(c);
+        return true;
+    });
+    for (auto& r : live)
+        if (Component* c = r.get()) c->onApplicationPause(paused);
+}
+
+void Engine::applicationQuit() {
+    std::vector<Ref<Component>> live;
+    forEachActiveComponent([&](Component* c) {
+        if (c->isActiveAndEnabled()) live.emplace_back(c);
+        return true;
+    });
+    for (auto& r : live)
+        if (Component* c = r.get()) c->onApplicationQuit();
+}
+
+}  // namespace eng

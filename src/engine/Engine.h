@@ -1,0 +1,134 @@
+// The running game world: scenes and their objects, the frame step, time, random, timers and tweens.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/RefRemap.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/Scheduler.h"
+#include "engine/SequenceRunner.h"
+#include "engine/Time.h"
+#include "engine/Tween.h"
+
+namespace eng {
+
+// Builds a detached object tree, as a saved template would be.
+using Prefab = std::function<std::unique_ptr<GameObject>()>;
+
+class Engine {
+public:
+    explicit Engine(std::uint64_t seed = 1);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The engine the game code runs in (one at a time).
+    static Engine& get();
+    static bool exists();
+
+    Time& time() { return time_; }
+    Random& random() { return random_; }
+    Scheduler& scheduler() { return scheduler_; }
+    SequenceRunner& sequences() { return sequences_; }
+    TweenManager& tweens() { return tweens_; }
+    SceneManager& scenes() { return sceneManager_; }
+
+    // One frame: input, first runs, per-frame calls, delayed calls, sequences, tweens, destruction, scene change.
+    void step(float realDt);
+    // Work that runs at the start of every frame (input, downloads); added by front ends and services.
+    void addFrameHook(std::function<void()> hook) { frameHooks_.push_back(std::move(hook)); }
+
+    // Scenes.
+    Scene& activeScene() { return *active_; }
+    const std::string& activeSceneName() const { return active_->name(); }
+    Scene& persistentScene() { return *persistent_; }
+    // Builds a scene from the build table at once (start-up, tests).
+    void loadSceneNow(int buildIndex);
+    void dontDestroyOnLoad(GameObject* object);
+
+    // Objects.
+    GameObject* createObject(std::string name, GameObject* parent = nullptr);
+    GameObject* instantiate(const Prefab& prefab, GameObject* parent = nullptr);
+    GameObject* instantiate(const Prefab& prefab, Vec3 worldPosition, GameObject* parent = nullptr);
+    // A live copy: field values kept, references inside the copied tree pointing at the copy.
+    GameObject* instantiate(const GameObject& original, GameObject* parent = nullptr);
+    // Takes effect at the end of the frame (or after the delay, on scaled time).
+    void destroy(GameObject* object, float delay = 0);
+    void destroy(Component* component);
+    void destroyImmediate(GameObject* object);
+
+    // Look-ups over the loaded scenes, in hierarchy order.
+    GameObject* find(std::string_view nameOrPath) const;
+    GameObject* findWithTag(std::string_view tag) const;
+    std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+    template <class T>
+    T* findObjectOfType() const {
+        T* found = nullptr;
+        forEachActiveComponent([&](Component* c) {
+            if (!found && c->isActiveAndEnabled()) found = dynamic_cast<T*>(c);
+            return found == nullptr;
+        });
+        return found;
+    }
+    template <class T>
+    std::vector<T*> findObjectsOfType() const {
+        std::vector<T*> out;
+        forEachActiveComponent([&](Component* c) {
+            if (auto t = dynamic_cast<T*>(c); t && c->isActiveAndEnabled()) out.push_back(t);
+            return true;
+        });
+        return out;
+    }
+
+    // Application notices, sent to every live component.
+    void applicationPause(bool paused);
+    void applicationQuit();
+
+    void queueStart(Component* c);
+
+private:
+    void forEachActiveComponent(const std::function<bool(Component*)>& fn) const;
+    void runStarts();
+    void runUpdates();
+    void runDestruction();
+    void runSceneChange();
+    void replaceScene(int buildIndex);
+    void destroyNow(GameObject* object);
+    void tearDown(GameObject* object);
+    GameObject* adopt(std::unique_ptr<GameObject> object, GameObject* parent);
+    std::unique_ptr<GameObject> cloneTree(const GameObject& original, RefRemap& remap,
+                                          std::vector<Component*>& copies) const;
+
+    Time time_;
+    Random random_;
+    Scheduler scheduler_{time_};
+    SequenceRunner sequences_{time_};
+    TweenManager tweens_{time_};
+    SceneManager sceneManager_;
+
+    std::unique_ptr<Scene> active_;
+    std::unique_ptr<Scene> persistent_;
+    std::vector<Ref<Component>> pendingStarts_;
+    std::vector<Component*> updateList_;
+    struct DelayedDestroy {
+        Ref<GameObject> object;
+        double due;
+    };
+    std::vector<DelayedDestroy> destroyQueue_;
+    std::vector<Ref<Component>> componentDestroyQueue_;
+    std::vector<std::unique_ptr<GameObject>> graveyard_;
+    std::vector<std::unique_ptr<Component>> componentGraveyard_;
+    std::vector<std::function<void()>> frameHooks_;
+    std::vector<std::unique_ptr<Scene>> retired_;  // replaced scenes, freed at the end of the frame
+    Engine* previous_ = nullptr;
+};
+
+}  // namespace eng

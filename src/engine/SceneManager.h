@@ -1,0 +1,61 @@
+// The build table of scenes and the requests to load one, at the end of a frame or in the background.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+class Scene;
+
+// A background load; the caller polls isDone() once a frame.
+class AsyncLoad {
+public:
+    bool isDone() const { return done_; }
+    float progress() const { return done_ ? 1.0f : 0.9f; }
+
+private:
+    friend class Engine;
+    bool done_ = false;
+};
+
+class SceneManager {
+public:
+    using Builder = std::function<void(Scene&)>;
+
+    void add(int buildIndex, std::string name, Builder build);
+    int indexOf(std::string_view name) const;  // -1 when unknown
+    bool has(int buildIndex) const;
+    std::size_t sceneCountInBuild() const { return scenes_.size(); }
+
+    // Replaces the loaded scenes at the end of this frame.
+    void load(int buildIndex);
+    void load(std::string_view name);
+    // Replaces them at the end of the next frame at the earliest; the old scene runs on until then.
+    std::shared_ptr<AsyncLoad> loadAsync(int buildIndex);
+    std::shared_ptr<AsyncLoad> loadAsync(std::string_view name);
+
+private:
+    friend class Engine;
+    struct Entry {
+        int buildIndex;
+        std::string name;
+        Builder build;
+    };
+    struct Request {
+        int buildIndex;
+        std::int64_t notBeforeFrame;
+        std::shared_ptr<AsyncLoad> op;
+    };
+    const Entry* entry(int buildIndex) const;
+
+    std::vector<Entry> scenes_;
+    std::optional<Request> pending_;
+    std::int64_t frame_ = 0;  // kept by the engine
+};
+
+}  // namespace eng

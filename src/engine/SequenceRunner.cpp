@@ -1,0 +1,83 @@
+// Sequence bookkeeping: waits on scaled or real time, frames and conditions; stopping without resuming.
+#include "engine/SequenceRunner.h"
+
+#include <algorithm>
+
+#include "engine/Component.h"
+
+namespace eng {
+
+void SequenceRunner::start(Component* owner, Sequence seq) {
+    if (!seq.valid()) return;
+    auto r = std::make_unique<Running>();
+    r->owner = Ref<Component>(owner);
+    r->ownerAddress = owner;
+    r->seq = std::move(seq);
+    if (!step(*r)) return;
+    (resuming_ ? started_ : running_).push_back(std::move(r));
+}
+
+bool SequenceRunner::step(Running& r) {
+    Running* outer = current_;
+    current_ = &r;
+    r.seq.wait() = {};
+    r.seq.resume();
+    current_ = outer;
+    if (r.stopped || r.seq.done()) {
+        r.seq.reset();
+        return false;
+    }
+    r.suspendFrame = time_.frameCount;
+    const WaitRequest& w = r.seq.wait();
+    if (w.kind == WaitKind::ScaledSeconds) r.resumeAt = time_.time + w.seconds;
+    if (w.kind == WaitKind::RealSeconds) r.resumeAt = time_.unscaledTime + w.seconds;
+    return true;
+}
+
+bool SequenceRunner::due(const Running& r) const {
+    if (time_.frameCount <= r.suspendFrame) return false;  // never twice in one frame
+    const WaitRequest& w = r.seq.wait();
+    switch (w.kind) {
+        case WaitKind::ScaledSeconds: return time_.time >= r.resumeAt - 1e-9;
+        case WaitKind::RealSeconds: return time_.unscaledTime >= r.resumeAt - 1e-9;
+        case WaitKind::Until: return !w.condition || w.condition();
+        case WaitKind::Frame:
+        case WaitKind::None: return true;
+    }
+    return true;
+}
+
+void SequenceRunner::stopAll(const Component* owner) {
+    auto stop = [&](std::vector<std::unique_ptr<Running>>& list) {
+        for (auto& r : list) {
+            if (!r || r->ownerAddress != owner) continue;
+            r->stopped = true;
+            if (r.get() != current_) r->seq.reset();
+        }
+    };
+    stop(running_);
+    stop(started_);
+    // The one running now may not sit in a list yet (its first part runs inside start).
+    if (current_ && current_->ownerAddress == owner) current_->stopped = true;
+}
+
+void SequenceRunner::resumeDue() {
+    resuming_ = true;
+    for (std::size_t i = 0; i < running_.size(); ++i) {
+        Running& r = *running_[i];
+        if (r.stopped || !r.owner) {
+            r.stopped = true;
+            r.seq.reset();
+            continue;
+        }
+        if (!due(r)) continue;
+        if (!step(r)) r.stopped = true;
+    }
+    resuming_ = false;
+    std::erase_if(running_, [](const std::unique_ptr<Running>& r) { return r->stopped; });
+    for (auto& r : started_)
+        if (!r->stopped) running_.push_back(std::move(r));
+    started_.clear();
+}
+
+}  // namespace eng
