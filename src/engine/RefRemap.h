@@ -6,11 +6,10 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "engine/Ref.h"
 
 namespace eng {
-
-class GameObject;
 
 class RefRemap {
 public:

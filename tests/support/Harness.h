@@ -1,0 +1,44 @@
+// The headless test harness: a fresh engine with a fixed seed, a temporary save folder, time stepping and look-ups.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string_view>
+
+#include "engine/Engine.h"
+
+namespace test {
+
+class Harness : public ::testing::Test {
+protected:
+    static constexpr float kFrame = 1.0f / 60.0f;
+    static constexpr std::uint64_t kSeed = 20261227;
+
+    Harness();
+    ~Harness() override;
+
+    eng::Engine& engine() { return engine_; }
+    eng::Time& time() { return engine_.time(); }
+    const std::filesystem::path& saveDir() const { return saveDir_; }
+
+    // Steps whole 1/60 s frames covering the given seconds.
+    void step(double seconds);
+    void frames(int n);
+    // Registers a scene under a build index and name.
+    void addScene(int buildIndex, std::string name, eng::SceneManager::Builder build);
+    // Builds a registered scene at once, as the start-up does.
+    void loadScene(int buildIndex);
+    // An active object by name or by a path of names from a root ("Canvas/Firework").
+    eng::GameObject* find(std::string_view path) const;
+    // Any object by path from a root, hidden ones included.
+    eng::GameObject* findAny(std::string_view path) const;
+    // A new live root object in the active scene.
+    eng::GameObject* make(std::string name) { return engine_.createObject(std::move(name)); }
+
+private:
+    std::filesystem::path saveDir_;
+    eng::Engine engine_{kSeed};
+};
+
+}  // namespace test
