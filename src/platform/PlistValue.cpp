@@ -6,12 +6,14 @@
 
 namespace plat {
 
-PlistValue PlistValue::string(std::string text) {
+PlistValue PlistValue::textual(Kind kind, std::string text) {
     PlistValue v;
-    v.kind_ = Kind::String;
+    v.kind_ = kind;
     v.text_ = std::move(text);
     return v;
 }
+
+PlistValue PlistValue::string(std::string text) { return textual(Kind::String, std::move(text)); }
 
 PlistValue PlistValue::integer(std::int64_t value) {
     PlistValue v;
@@ -47,19 +49,9 @@ PlistValue PlistValue::boolean(bool value) {
     return v;
 }
 
-PlistValue PlistValue::date(std::string text) {
-    PlistValue v;
-    v.kind_ = Kind::Date;
-    v.text_ = std::move(text);
-    return v;
-}
+PlistValue PlistValue::date(std::string text) { return textual(Kind::Date, std::move(text)); }
 
-PlistValue PlistValue::data(std::string base64) {
-    PlistValue v;
-    v.kind_ = Kind::Data;
-    v.text_ = std::move(base64);
-    return v;
-}
+PlistValue PlistValue::data(std::string base64) { return textual(Kind::Data, std::move(base64)); }
 
 PlistValue PlistValue::array(PlistArray items) {
     PlistValue v;

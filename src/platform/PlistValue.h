@@ -38,6 +38,8 @@ struct PlistValue {
     const PlistDict& entries() const { return entries_; }
 
 private:
+    static PlistValue textual(Kind kind, std::string text);
+
     Kind kind_ = Kind::String;
     std::string text_;
     std::int64_t integer_ = 0;
