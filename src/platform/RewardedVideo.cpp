@@ -1,26 +1,26 @@
 // The placeholder rewarded video: immediate when headless, through the presenter otherwise.
 #include "platform/RewardedVideo.h"
 
-#include "platform/Log.h"
-
 namespace plat {
 
 bool RewardedVideo::show(std::string_view placement) {
     if (!isReady(placement) || showing_) return false;
     showing_ = true;
+    const int serial = ++serial_;
     std::string name(placement);
-    Log::infof("Rewarded video \"{}\" shown", name);
     if (presenter_)
-        presenter_->present(placement, kPlaceholderSeconds, [this, name, alive = std::weak_ptr<int>(alive_)] {
-            if (!alive.expired()) finish(name);
-        });
+        presenter_->present(placement, kPlaceholderSeconds,
+                            [this, name, serial, alive = std::weak_ptr<int>(alive_)] {
+                                if (!alive.expired()) finish(name, serial);
+                            });
     else
-        finish(name);
+        finish(name, serial);
     return true;
 }
 
-void RewardedVideo::finish(const std::string& placement) {
-    if (!showing_) return;
+void RewardedVideo::finish(const std::string& placement, int serial) {
+    // Only the video now showing may end; a repeated done of an earlier one is ignored.
+    if (!showing_ || serial != serial_) return;
     showing_ = false;
     if (finished_) {
         auto handler = finished_;  // the handler may replace itself

@@ -35,11 +35,12 @@ public:
     void setFinishedHandler(FinishedHandler handler) { finished_ = std::move(handler); }
 
 private:
-    void finish(const std::string& placement);
+    void finish(const std::string& placement, int serial);
 
     Presenter* presenter_ = nullptr;
     FinishedHandler finished_;
     bool showing_ = false;
+    int serial_ = 0;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // lets a late done call see the service gone
 };
 

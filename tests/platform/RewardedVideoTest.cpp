@@ -60,8 +60,12 @@ TEST_F(RewardedVideoTest, APresenterShowsItForATimeAndEndsIt) {
     panel.done();
     EXPECT_EQ(finished, std::vector<std::string>{"rewardedVideo"});
     EXPECT_FALSE(video.isShowing());
+    auto firstDone = panel.done;
+    EXPECT_TRUE(video.show("rewardedVideo"));
+    firstDone();
+    EXPECT_TRUE(video.isShowing()) << "a repeated done of the first video does not end the second";
     panel.done();
-    EXPECT_EQ(finished.size(), 1u) << "a second done is ignored";
+    EXPECT_EQ(finished.size(), 2u);
 }
 
 TEST_F(RewardedVideoTest, APanelClosingAfterTheServiceIsGoneIsHarmless) {
