@@ -1,0 +1,27 @@
+// Where the game reads its content and keeps its files, and whole-file reads and atomic writes.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace plat {
+
+class Paths {
+public:
+    // The content folder (the application data path).
+    static std::filesystem::path dataPath();
+    static void setDataPath(std::filesystem::path p);
+
+    // $XDG_DATA_HOME/skilloro/, else ~/.local/share/skilloro/; created on use. An override wins.
+    static std::filesystem::path persistentDataPath();
+    static void setPersistentDataPath(std::filesystem::path p);  // empty path: back to the default
+
+    static bool fileExists(const std::filesystem::path& p);
+    static std::optional<std::string> readFile(const std::filesystem::path& p);
+    // Writes through a synced temp file in the same folder renamed into place; on failure the old file stays.
+    static bool writeFile(const std::filesystem::path& p, std::string_view bytes);
+};
+
+}  // namespace plat
