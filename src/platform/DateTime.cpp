@@ -1,7 +1,6 @@
 // Moments to and from local calendar time, OLE Automation dates and ISO 8601 text.
 #include "platform/DateTime.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -16,22 +15,23 @@ using Clock = system_clock;
 
 constexpr int64_t kMsPerDay = 86'400'000;
 constexpr int64_t kOaEpochMs = -25'569 * kMsPerDay;  // 1899-12-30 00:00, counted from 1970-01-01
-constexpr double kOaMin = -657'435.0;                // 0100-01-01
-constexpr double kOaMax = 2'958'465.999'999;         // the end of 9999-12-31
+// Valid dates lie strictly between these two; -657434 is 0100-01-01, 2958465 is 9999-12-31.
+constexpr double kOaBelowMin = -657'435.0;
+constexpr double kOaAboveMax = 2'958'466.0;
 
-std::tm localParts(Clock::time_point t) {
-    std::time_t s = Clock::to_time_t(floor<seconds>(t));
+std::tm localParts(DateTime::Moment t) {
+    std::time_t s = floor<seconds>(t).time_since_epoch().count();
     std::tm tm{};
     localtime_r(&s, &tm);
     return tm;
 }
 
 // Milliseconds since 1970-01-01 00:00 as the local wall clock reads them.
-int64_t localWallMs(Clock::time_point t) {
-    return floor<milliseconds>(t).time_since_epoch().count() + localParts(t).tm_gmtoff * int64_t{1000};
+int64_t localWallMs(DateTime::Moment t) {
+    return t.time_since_epoch().count() + localParts(t).tm_gmtoff * int64_t{1000};
 }
 
-Clock::time_point fromLocalWallMs(int64_t wallMs) {
+DateTime::Moment fromLocalWallMs(int64_t wallMs) {
     milliseconds wall{wallMs};
     auto date = floor<days>(wall);
     year_month_day ymd{sys_days{date}};
@@ -44,7 +44,7 @@ Clock::time_point fromLocalWallMs(int64_t wallMs) {
     tm.tm_min = int(hms.minutes().count());
     tm.tm_sec = int(hms.seconds().count());
     tm.tm_isdst = -1;  // let the time zone decide whether summer time applies
-    return Clock::from_time_t(std::mktime(&tm)) + (wall - floor<seconds>(wall));
+    return DateTime::Moment{seconds{std::mktime(&tm)} + (wall - floor<seconds>(wall))};
 }
 
 // Exactly `n` decimal digits at `pos`.
@@ -60,10 +60,12 @@ bool digits(std::string_view s, size_t pos, size_t n, int& out) {
 
 }  // namespace
 
-DateTime DateTime::now() { return {Clock::now()}; }
+DateTime DateTime::now() { return {floor<milliseconds>(Clock::now())}; }
 
 DateTime DateTime::fromOADate(double d) {
-    d = std::isnan(d) ? 0.0 : std::clamp(d, kOaMin, kOaMax);
+    if (std::isnan(d)) d = 0.0;
+    else if (d <= kOaBelowMin) d = kOaBelowMin + 1.0;
+    else if (d >= kOaAboveMax) d = kOaAboveMax - 1e-8;
     int64_t ms = std::llround(d * kMsPerDay);
     if (ms < 0) ms -= (ms % kMsPerDay) * 2;  // the fraction counts forward from the (earlier) whole day
     return {fromLocalWallMs(ms + kOaEpochMs)};

@@ -9,13 +9,15 @@
 namespace plat {
 
 struct DateTime {
-    std::chrono::system_clock::time_point t;
+    // Milliseconds, like the wall clock the game reads; the range covers every OLE Automation date.
+    using Moment = std::chrono::time_point<std::chrono::system_clock, std::chrono::milliseconds>;
+    Moment t;
 
     static DateTime now();
 
     // OLE Automation date: days since 1899-12-30 00:00 local time, the fraction being the time of day
     // (before 1899-12-30 the fraction still counts forward: -1.25 is 1899-12-29 06:00). Millisecond precision;
-    // values outside years 100..9999, and NaN, are clamped into that range.
+    // values outside years 100..9999 are clamped into that range, NaN reads as 0.
     static DateTime fromOADate(double days);
     double toOADate() const;
 
