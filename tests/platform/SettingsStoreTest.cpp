@@ -170,7 +170,7 @@ TEST_F(SettingsStoreTest, CurrentStoreOpensInThePersistentDataFolder) {
     plat::Paths::setPersistentDataPath({});
 }
 
-// Writes a settings file with some values, then lets `edit` change it through plain SQL.
+// Writes a settings file holding "kept" = 1, then runs `sql` on it.
 void makeFileWithSql(const fs::path& file, const char* sql) {
     {
         SettingsStore s(file);
@@ -246,6 +246,23 @@ TEST_F(SettingsStoreTest, EntriesOfNoKnownTypeAreSkipped) {
     for (const char* k : {"blob", "null", "big", "huge"}) EXPECT_FALSE(store->hasKey(k)) << k;
     EXPECT_TRUE(plat::Log::contains("skipped 4 entries"));
     EXPECT_FALSE(plat::Log::contains("damaged"));
+}
+
+TEST_F(SettingsStoreTest, AFileLockedByAnotherProgramIsLeftAlone) {
+    makeFileWithSql(file, "SELECT 1");
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    auto store = open();
+    EXPECT_TRUE(plat::Log::contains("is in use"));
+    EXPECT_FALSE(fs::exists(folder / "settings.db.damaged-1"));
+    store->setInt("coins", 1);
+    EXPECT_FALSE(store->save());
+
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(open()->getInt("kept"), 1);
 }
 
 TEST_F(SettingsStoreTest, AStoreThatCannotOpenKeepsWorkingInMemory) {
