@@ -83,7 +83,7 @@ R2_PRODUCTS = [
 
 # Sale-value scale and upgrade-price scale per restaurant 2..7.
 VALUE_SCALE = {2: 1.0, 3: 1.2, 4: 1.4, 5: 1.6, 6: 1.8, 7: 2.0}
-COST_SCALE = {2: 1.0, 3: 1.4, 4: 1.8, 5: 2.3, 6: 2.8, 7: 3.4}
+COST_SCALE = {2: 1.0, 3: 1.2, 4: 1.4, 5: 1.6, 6: 1.8, 7: 2.0}
 # Ids whose rank value is a sale price (the rest are cook times or counts and are not scaled).
 SALE_IDS_R2 = {5, 6, 7, 8, 9, 10, 11, 12, 13, 14}
 
