@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string_view>
 
 #include "engine/Engine.h"
@@ -18,8 +19,8 @@ protected:
     Harness();
     ~Harness() override;
 
-    eng::Engine& engine() { return engine_; }
-    eng::Time& time() { return engine_.time(); }
+    eng::Engine& engine() { return *engine_; }
+    eng::Time& time() { return engine_->time(); }
     const std::filesystem::path& saveDir() const { return saveDir_; }
 
     // Steps whole 1/60 s frames covering the given seconds.
@@ -34,11 +35,11 @@ protected:
     // Any object by path from a root, hidden ones included.
     eng::GameObject* findAny(std::string_view path) const;
     // A new live root object in the active scene.
-    eng::GameObject* make(std::string name) { return engine_.createObject(std::move(name)); }
+    eng::GameObject* make(std::string name) { return engine_->createObject(std::move(name)); }
 
 private:
     std::filesystem::path saveDir_;
-    eng::Engine engine_{kSeed};
+    std::unique_ptr<eng::Engine> engine_;
 };
 
 }  // namespace test
