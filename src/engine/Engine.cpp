@@ -54,6 +54,7 @@ void Engine::step(float realDt) {
     tweens_.advance();
     runDestruction();
     runSceneChange();
+    audio_.endFrame(time_.unscaledDeltaTime);
     retired_.clear();
 }
 

@@ -8,9 +8,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Audio.h"
 #include "engine/GameObject.h"
+#include "engine/Prefab.h"
 #include "engine/RefRemap.h"
 #include "engine/Random.h"
+#include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/Scheduler.h"
@@ -19,9 +22,6 @@
 #include "engine/Tween.h"
 
 namespace eng {
-
-// Builds a detached object tree, as a saved template would be.
-using Prefab = std::function<std::unique_ptr<GameObject>()>;
 
 class Engine {
 public:
@@ -40,8 +40,11 @@ public:
     SequenceRunner& sequences() { return sequences_; }
     TweenManager& tweens() { return tweens_; }
     SceneManager& scenes() { return sceneManager_; }
+    Audio& audio() { return audio_; }
+    Resources& resources() { return resources_; }
 
-    // One frame: input, first runs, per-frame calls, delayed calls, sequences, tweens, destruction, scene change.
+    // One frame: input, first runs, per-frame calls, delayed calls, sequences, tweens, destruction, scene change,
+    // then the audio hand-over.
     void step(float realDt);
     // Work that runs at the start of every frame (input, downloads); added by front ends and services.
     void addFrameHook(std::function<void()> hook) { frameHooks_.push_back(std::move(hook)); }
@@ -113,6 +116,8 @@ private:
     SequenceRunner sequences_{time_};
     TweenManager tweens_{time_};
     SceneManager sceneManager_;
+    Audio audio_;
+    Resources resources_{*this};
 
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
