@@ -18,11 +18,13 @@ void SequenceRunner::start(Component* owner, Sequence seq) {
 }
 
 bool SequenceRunner::step(Running& r) {
-    Running* outer = current_;
+    r.outer = current_;
     current_ = &r;
+    r.executing = true;
     r.seq.wait() = {};
     r.seq.resume();
-    current_ = outer;
+    r.executing = false;
+    current_ = r.outer;
     if (r.stopped || r.seq.done()) {
         r.seq.reset();
         return false;
@@ -52,13 +54,15 @@ void SequenceRunner::stopAll(const Component* owner) {
         for (auto& r : list) {
             if (!r || r->ownerAddress != owner) continue;
             r->stopped = true;
-            if (r.get() != current_) r->seq.reset();
+            if (!r->executing) r->seq.reset();
         }
     };
     stop(running_);
     stop(started_);
-    // The one running now may not sit in a list yet (its first part runs inside start).
-    if (current_ && current_->ownerAddress == owner) current_->stopped = true;
+    // Executing ones (a sequence that started another, whose first part hides the object) end once they
+    // yield; they may not sit in a list yet, as a first part runs inside start.
+    for (Running* r = current_; r; r = r->outer)
+        if (r->ownerAddress == owner) r->stopped = true;
 }
 
 void SequenceRunner::resumeDue() {

@@ -30,6 +30,8 @@ private:
         std::int64_t suspendFrame = 0;
         double resumeAt = 0;
         bool stopped = false;
+        bool executing = false;   // its body is on the call stack; its frame must not be freed yet
+        Running* outer = nullptr;  // the sequence that was executing when this one was resumed
     };
     // Resumes one sequence and records its next wait; false when it has ended.
     bool step(Running& r);
@@ -38,7 +40,7 @@ private:
     const Time& time_;
     std::vector<std::unique_ptr<Running>> running_;
     std::vector<std::unique_ptr<Running>> started_;  // started while resuming; joined after
-    Running* current_ = nullptr;
+    Running* current_ = nullptr;  // innermost executing sequence; outer ones follow through `outer`
     bool resuming_ = false;
 };
 
