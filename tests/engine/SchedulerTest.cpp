@@ -2,16 +2,18 @@
 #include <gtest/gtest.h>
 
 #include "engine/MethodTable.h"
+#include "support/FrameJournal.h"
 #include "support/Harness.h"
 
 namespace {
 
-using Journal = std::vector<std::string>;
+using test::FrameJournal;
+using test::Journal;
 
 // Notes "<method>@<frame>" for every call it receives.
 class Caller : public eng::Behaviour<Caller> {
 public:
-    explicit Caller(std::shared_ptr<Journal> j) : journal_(std::move(j)) {}
+    explicit Caller(test::FrameJournalPtr j) : journal_(std::move(j)) {}
 
     bool call(std::string_view method, const eng::Arg& arg) override {
         static const eng::MethodTable<Caller> table{
@@ -31,15 +33,13 @@ public:
     }
 
 private:
-    void note(const std::string& what) {
-        journal_->push_back(what + "@" + std::to_string(eng::Engine::get().time().frameCount));
-    }
-    std::shared_ptr<Journal> journal_;
+    void note(const std::string& what) { journal_->note(what); }
+    test::FrameJournalPtr journal_;
 };
 
 class Scheduler : public test::Harness {
 protected:
-    std::shared_ptr<Journal> journal = std::make_shared<Journal>();
+    test::FrameJournalPtr journal = std::make_shared<FrameJournal>();
     eng::GameObject* object = make("Timer");
     Caller* caller = object->addComponent<Caller>(journal);
 };
@@ -50,9 +50,9 @@ TEST_F(Scheduler, CallsRunOnScaledTimeAndKeepRunningWhileHidden) {
         const char* label;
         Hide hide;
     } cases[] = {{"shown", Hide::No}, {"hidden", Hide::Hidden}, {"hidden and shown again", Hide::HiddenAndShownAgain}};
-    std::vector<std::pair<Caller*, std::shared_ptr<Journal>>> callers;
+    std::vector<std::pair<Caller*, test::FrameJournalPtr>> callers;
     for (const auto& c : cases) {
-        auto j = std::make_shared<Journal>();
+        auto j = std::make_shared<FrameJournal>();
         eng::GameObject* o = make(c.label);
         Caller* k = o->addComponent<Caller>(j);
         k->invoke("A", 0.5f);
@@ -64,7 +64,7 @@ TEST_F(Scheduler, CallsRunOnScaledTimeAndKeepRunningWhileHidden) {
     step(1.1);
     for (std::size_t i = 0; i < callers.size(); ++i) {
         SCOPED_TRACE(cases[i].label);
-        EXPECT_EQ(*callers[i].second, (Journal{"A@30", "B@30", "B@45", "B@60"}));
+        EXPECT_EQ(callers[i].second->lines, (Journal{"A@30", "B@30", "B@45", "B@60"}));
         EXPECT_FALSE(callers[i].first->isInvoking("A"));
         EXPECT_TRUE(callers[i].first->isInvoking("B"));
     }
@@ -75,19 +75,19 @@ TEST_F(Scheduler, PausedCallsWaitForScaledTimeToReachThem) {
     step(0.25);
     time().timeScale = 0;
     step(2.0);
-    EXPECT_TRUE(journal->empty());
+    EXPECT_TRUE(journal->lines.empty());
     time().timeScale = 1;
     step(0.2);
-    EXPECT_TRUE(journal->empty());
+    EXPECT_TRUE(journal->lines.empty());
     step(0.1);
-    EXPECT_EQ(journal->size(), 1u);
+    EXPECT_EQ(journal->lines.size(), 1u);
 }
 
 TEST_F(Scheduler, RepeatingCallsComeFirstAfterTheDelayThenEveryInterval) {
     caller->invokeRepeating("A", 0, 1.0f);
     caller->invokeRepeating("B", 0.5f, 0.2f);
     step(1.0);
-    EXPECT_EQ(*journal, (Journal{"A@1", "B@30", "B@42", "B@54", "A@60"}));
+    EXPECT_EQ(journal->lines, (Journal{"A@1", "B@30", "B@42", "B@54", "A@60"}));
 }
 
 TEST_F(Scheduler, SeveralCallsOfOneNameArePendingSideBySide) {
@@ -96,7 +96,7 @@ TEST_F(Scheduler, SeveralCallsOfOneNameArePendingSideBySide) {
     step(0.3);
     EXPECT_TRUE(caller->isInvoking("A")) << "the second is still pending";
     step(0.2);
-    EXPECT_EQ(*journal, (Journal{"A@12", "A@24"}));
+    EXPECT_EQ(journal->lines, (Journal{"A@12", "A@24"}));
     EXPECT_FALSE(caller->isInvoking("A"));
 
     caller->invoke("A", 0.2f);
@@ -106,7 +106,7 @@ TEST_F(Scheduler, SeveralCallsOfOneNameArePendingSideBySide) {
 }
 
 TEST_F(Scheduler, CancelOneNameOrAllCallsOfOneComponentOnly) {
-    auto otherJournal = std::make_shared<Journal>();
+    auto otherJournal = std::make_shared<FrameJournal>();
     Caller* other = make("Other")->addComponent<Caller>(otherJournal);
     for (Caller* c : {caller, other}) {
         c->invoke("A", 0.5f);
@@ -120,26 +120,26 @@ TEST_F(Scheduler, CancelOneNameOrAllCallsOfOneComponentOnly) {
     EXPECT_FALSE(other->isInvoking("B"));
     EXPECT_FALSE(caller->isInvoking("C")) << "a name never scheduled";
     step(1.1);
-    EXPECT_EQ(*journal, (Journal{"B@30", "B@60"}));
-    EXPECT_TRUE(otherJournal->empty());
+    EXPECT_EQ(journal->lines, (Journal{"B@30", "B@60"}));
+    EXPECT_TRUE(otherJournal->lines.empty());
 }
 
 TEST_F(Scheduler, ARepeatingCallCanCancelItselfFromInsideTheCall) {
     caller->invokeRepeating("Stop", 0.1f, 0.1f);
     caller->invoke("A", 0.5f);
     step(1.0);
-    EXPECT_EQ(*journal, (Journal{"Stop@6"}));
+    EXPECT_EQ(journal->lines, (Journal{"Stop@6"}));
     EXPECT_FALSE(caller->isInvoking("Stop"));
 }
 
 TEST_F(Scheduler, ACallWithNoDelayScheduledInsideADelayedCallRunsInTheNextFrame) {
     caller->invoke("Chain", 0.5f);
     step(0.6);
-    EXPECT_EQ(*journal, (Journal{"Chain@30", "A@31"}));
+    EXPECT_EQ(journal->lines, (Journal{"Chain@30", "A@31"}));
 }
 
 TEST_F(Scheduler, CallsDieWithTheirObjectOrComponent) {
-    auto objectJournal = std::make_shared<Journal>(), componentJournal = std::make_shared<Journal>();
+    auto objectJournal = std::make_shared<FrameJournal>(), componentJournal = std::make_shared<FrameJournal>();
     eng::GameObject* doomed = make("Doomed");
     Caller* withObject = doomed->addComponent<Caller>(objectJournal);
     Caller* alone = make("Kept")->addComponent<Caller>(componentJournal);
@@ -151,8 +151,8 @@ TEST_F(Scheduler, CallsDieWithTheirObjectOrComponent) {
     engine().destroy(doomed);
     engine().destroy(alone);
     step(1.0);
-    EXPECT_EQ(*objectJournal, (Journal{"B@12"}));
-    EXPECT_EQ(*componentJournal, (Journal{"B@12"}));
+    EXPECT_EQ(objectJournal->lines, (Journal{"B@12"}));
+    EXPECT_EQ(componentJournal->lines, (Journal{"B@12"}));
     EXPECT_EQ(engine().scheduler().pendingCount(), 0u) << "nothing of theirs is left pending";
 }
 

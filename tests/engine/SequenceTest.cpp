@@ -5,17 +5,19 @@
 
 #include "engine/Sequence.h"
 #include "platform/Log.h"
+#include "support/FrameJournal.h"
 #include "support/Harness.h"
 
 namespace {
 
-using Journal = std::vector<std::string>;
+using test::FrameJournal;
+using test::Journal;
 using Wait = decltype(eng::nextFrame());
 
 // Runs the sequences a test gives it; every step it takes goes into the journal as "<what>@<frame>".
 class Runner : public eng::Behaviour<Runner> {
 public:
-    explicit Runner(std::shared_ptr<Journal> j) : journal_(std::move(j)) {}
+    explicit Runner(test::FrameJournalPtr j) : journal_(std::move(j)) {}
 
     std::function<void(Runner&)> onStart;  // run in the first-run hook, inside frame 1
 
@@ -60,9 +62,7 @@ public:
         note("resumed after destruction");
     }
 
-    void note(const std::string& what) {
-        journal_->push_back(what + "@" + std::to_string(eng::Engine::get().time().frameCount));
-    }
+    void note(const std::string& what) { journal_->note(what); }
 
 protected:
     void start() override {
@@ -70,12 +70,12 @@ protected:
     }
 
 private:
-    std::shared_ptr<Journal> journal_;
+    test::FrameJournalPtr journal_;
 };
 
 class SequenceBase : public test::Harness {
 protected:
-    std::shared_ptr<Journal> journal = std::make_shared<Journal>();
+    test::FrameJournalPtr journal = std::make_shared<FrameJournal>();
     eng::GameObject* object = make("Owner");
     Runner* runner = object->addComponent<Runner>(journal);
 };
@@ -99,7 +99,7 @@ TEST_P(SequenceWaits, ResumeInTheExpectedFrame) {
     step(1.0);
     Journal expected{"w begin@1"};
     if (c.resumeFrame >= 0) expected.push_back("w end@" + std::to_string(c.resumeFrame));
-    EXPECT_EQ(*journal, expected);
+    EXPECT_EQ(journal->lines, expected);
 }
 
 Wait frameWait(double) { return eng::nextFrame(); }
@@ -120,27 +120,27 @@ using Sequence = SequenceBase;
 
 TEST_F(Sequence, FirstPartRunsInsideTheStartCall) {
     runner->startSequence(runner->waitOnce("w", eng::waitSeconds(0.1)));
-    EXPECT_EQ(*journal, (Journal{"w begin@0"}));
+    EXPECT_EQ(journal->lines, (Journal{"w begin@0"}));
     step(0.2);
-    EXPECT_EQ(journal->back(), "w end@6");
+    EXPECT_EQ(journal->lines.back(), "w end@6");
 }
 
 TEST_F(Sequence, WaitUntilChecksFromTheNextFrameOn) {
     bool flag = true;
     runner->onStart = [&](Runner& r) { r.startSequence(r.waitFor(&flag)); };
     frames(1);
-    EXPECT_TRUE(journal->empty()) << "not checked inside the start call";
+    EXPECT_TRUE(journal->lines.empty()) << "not checked inside the start call";
     frames(1);
-    EXPECT_EQ(*journal, (Journal{"condition met@2"}));
+    EXPECT_EQ(journal->lines, (Journal{"condition met@2"}));
 
-    journal->clear();
+    journal->lines.clear();
     flag = false;
     runner->startSequence(runner->waitFor(&flag));
     frames(5);
-    EXPECT_TRUE(journal->empty());
+    EXPECT_TRUE(journal->lines.empty());
     flag = true;
     frames(1);
-    EXPECT_EQ(*journal, (Journal{"condition met@8"}));
+    EXPECT_EQ(journal->lines, (Journal{"condition met@8"}));
 }
 
 TEST_F(Sequence, SeveralSequencesOfOneComponentRunSideBySide) {
@@ -148,7 +148,7 @@ TEST_F(Sequence, SeveralSequencesOfOneComponentRunSideBySide) {
     runner->startSequence(runner->waitTwice("b", 0.15));
     runner->startSequence(runner->waitOnce("c", eng::waitSeconds(0.25)));
     step(0.5);
-    EXPECT_EQ(*journal, (Journal{"a begin@0", "b begin@0", "c begin@0", "a middle@6", "b middle@9", "a end@12",
+    EXPECT_EQ(journal->lines, (Journal{"a begin@0", "b begin@0", "c begin@0", "a middle@6", "b middle@9", "a end@12",
                                  "c end@15", "b end@18"}));
 }
 
@@ -159,12 +159,12 @@ TEST_F(Sequence, HidingTheObjectStopsItsSequencesForGood) {
     object->setActive(false);
     object->setActive(true);
     step(1.0);
-    EXPECT_EQ(*journal, (Journal{"a begin@0", "b begin@0"})) << "not resumed after showing again";
+    EXPECT_EQ(journal->lines, (Journal{"a begin@0", "b begin@0"})) << "not resumed after showing again";
 
-    journal->clear();
+    journal->lines.clear();
     runner->startSequence(runner->waitOnce("new", eng::waitSeconds(0.1)));
     step(0.2);
-    EXPECT_EQ(*journal, (Journal{"new begin@66", "new end@72"})) << "a new one runs after the re-show";
+    EXPECT_EQ(journal->lines, (Journal{"new begin@66", "new end@72"})) << "a new one runs after the re-show";
 }
 
 TEST_F(Sequence, HidingAParentStopsTheSequencesBelowIt) {
@@ -174,7 +174,7 @@ TEST_F(Sequence, HidingAParentStopsTheSequencesBelowIt) {
     parent->setActive(false);
     parent->setActive(true);
     step(0.5);
-    EXPECT_EQ(*journal, (Journal{"w begin@0"}));
+    EXPECT_EQ(journal->lines, (Journal{"w begin@0"}));
 }
 
 TEST_F(Sequence, ASequenceCannotStartOnAHiddenObject) {
@@ -183,13 +183,13 @@ TEST_F(Sequence, ASequenceCannotStartOnAHiddenObject) {
     runner->startSequence(runner->waitOnce("w", eng::nextFrame()));
     object->setActive(true);
     step(0.2);
-    EXPECT_TRUE(journal->empty());
+    EXPECT_TRUE(journal->lines.empty());
     EXPECT_TRUE(plat::Log::contains("cannot start"));
     plat::Log::stopCapture();
 }
 
 TEST_F(Sequence, DestroyingTheObjectOrTheComponentStopsItsSequences) {
-    auto j = std::make_shared<Journal>();
+    auto j = std::make_shared<FrameJournal>();
     eng::GameObject* doomed = make("Doomed");
     Runner* withObject = doomed->addComponent<Runner>(j);
     withObject->startSequence(withObject->waitOnce("object", eng::waitSeconds(0.2)));
@@ -198,8 +198,8 @@ TEST_F(Sequence, DestroyingTheObjectOrTheComponentStopsItsSequences) {
     engine().destroy(doomed);
     engine().destroy(runner);
     step(0.5);
-    EXPECT_EQ(*j, (Journal{"object begin@0"}));
-    EXPECT_EQ(*journal, (Journal{"component begin@0"}));
+    EXPECT_EQ(j->lines, (Journal{"object begin@0"}));
+    EXPECT_EQ(journal->lines, (Journal{"component begin@0"}));
     EXPECT_EQ(engine().sequences().count(), 0u);
 }
 
@@ -215,9 +215,9 @@ TEST_F(Sequence, ASequenceThatEndsItsOwnObjectStopsSafely) {
          {"outer@1", "hidden@1", "outer goes on@1"}},
         {"destroys at once", [](Runner& r) { return r.destroySelf(); }, {"destroyed@1"}},
     };
-    std::vector<std::pair<eng::Ref<eng::GameObject>, std::shared_ptr<Journal>>> owners;
+    std::vector<std::pair<eng::Ref<eng::GameObject>, test::FrameJournalPtr>> owners;
     for (const auto& c : cases) {
-        auto j = std::make_shared<Journal>();
+        auto j = std::make_shared<FrameJournal>();
         eng::GameObject* o = make(c.label);
         Runner* r = o->addComponent<Runner>(j);
         r->startSequence(c.make(*r));
@@ -229,7 +229,7 @@ TEST_F(Sequence, ASequenceThatEndsItsOwnObjectStopsSafely) {
     frames(3);
     for (std::size_t i = 0; i < owners.size(); ++i) {
         SCOPED_TRACE(cases[i].label);
-        EXPECT_EQ(*owners[i].second, cases[i].expected) << "nothing resumes, not even after showing again";
+        EXPECT_EQ(owners[i].second->lines, cases[i].expected) << "nothing resumes, not even after showing again";
     }
     EXPECT_EQ(engine().sequences().count(), 0u);
 }
