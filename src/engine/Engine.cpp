@@ -18,6 +18,20 @@ bool walkActive(GameObject* o, const Fn& fn) {
         if (!walkActive(o->child(i), fn)) return false;
     return true;
 }
+
+// The first active object along a path of names below an active object; every same-named child is tried.
+GameObject* findActivePath(const GameObject* at, std::string_view path) {
+    std::size_t slash = path.find('/');
+    std::string_view part = path.substr(0, slash);
+    std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    for (std::size_t i = 0; i < at->childCount(); ++i) {
+        GameObject* c = at->child(i);
+        if (c->name() != part || !c->activeSelf() || c->destroyed()) continue;
+        if (slash == std::string_view::npos) return c;
+        if (GameObject* found = findActivePath(c, rest)) return found;
+    }
+    return nullptr;
+}
 }  // namespace
 
 Engine::Engine(std::uint64_t seed) : random_(seed) {
@@ -272,8 +286,7 @@ GameObject* Engine::find(std::string_view path) const {
         for (Scene* s : {active_.get(), persistent_.get()})
             for (const auto& r : s->roots_) {
                 if (r->name() != rootName || !r->activeSelf() || r->destroyed()) continue;
-                GameObject* o = r->find(rest);
-                if (o && o->activeInHierarchy()) return o;
+                if (GameObject* o = findActivePath(r.get(), rest)) return o;
             }
         return nullptr;
     }
