@@ -268,9 +268,10 @@ void Engine::replaceScene(int buildIndex) {
     active_->live_ = false;
     retired_.push_back(std::move(active_));
 
-    auto scene = std::make_unique<Scene>(entry->name, entry->buildIndex);
-    if (entry->build) entry->build(*scene);
-    active_ = std::move(scene);
+    // Active while it is built, so objects the builder makes through the engine land in it; hooks wait until
+    // it is live.
+    active_ = std::make_unique<Scene>(entry->name, entry->buildIndex);
+    if (entry->build) entry->build(*active_);
     active_->live_ = true;
     for (std::size_t i = 0; i < active_->roots_.size(); ++i) active_->roots_[i]->refreshActivation();
 }

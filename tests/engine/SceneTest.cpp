@@ -141,6 +141,29 @@ TEST_F(Scenes, KeptObjectsSurviveWithTheirSequencesAndCalls) {
     EXPECT_EQ(engine().findObjectOfType<Script>(), menuScript) << "the new scene comes first in look-ups";
 }
 
+TEST_F(Scenes, ABuilderMayPlaceObjectsThroughTheEngine) {
+    eng::Prefab loading = [] {
+        auto o = eng::GameObject::make("Loading");
+        o->createChild("Animlogo");
+        return o;
+    };
+    std::string nameWhileBuilding;
+    addScene(3, "Level", [&](eng::Scene& s) {
+        s.createRoot("Canvas");
+        engine().instantiate(loading);
+        engine().createObject("Background");
+        nameWhileBuilding = engine().activeSceneName();
+    });
+    scenes().load(3);
+    frames(1);
+    EXPECT_EQ(nameWhileBuilding, "Level");
+    ASSERT_EQ(engine().activeScene().rootCount(), 3u);
+    EXPECT_EQ(engine().activeScene().root(1)->name(), "Loading(Clone)");
+    EXPECT_NE(find("Loading(Clone)/Animlogo"), nullptr);
+    EXPECT_NE(find("Background"), nullptr);
+    EXPECT_EQ(find("Logo"), nullptr);
+}
+
 TEST_F(Scenes, TimeScaleSurvivesASceneChange) {
     time().timeScale = 0;
     scenes().load(1);
