@@ -5,6 +5,7 @@
 
 #include "engine/RefRemap.h"
 #include "platform/Log.h"
+#include "platform/SettingsStore.h"
 
 namespace eng {
 namespace {
@@ -326,24 +327,25 @@ std::vector<GameObject*> Engine::findAllWithTag(std::string_view tag) const {
     return out;
 }
 
-void Engine::applicationPause(bool paused) {
+void Engine::notifyLive(const std::function<void(Component*)>& hook) {
     std::vector<Ref<Component>> live;
     forEachActiveComponent([&](Component* c) {
         if (c->isActiveAndEnabled()) live.emplace_back(c);
         return true;
     });
     for (auto& r : live)
-        if (Component* c = r.get()) c->onApplicationPause(paused);
+        if (Component* c = r.get()) hook(c);
+}
+
+// The settings store commits after the hooks, which may still write (the exit moment, for one).
+void Engine::applicationPause(bool paused) {
+    notifyLive([&](Component* c) { c->onApplicationPause(paused); });
+    if (paused) plat::SettingsStore::current().onApplicationPause();
 }
 
 void Engine::applicationQuit() {
-    std::vector<Ref<Component>> live;
-    forEachActiveComponent([&](Component* c) {
-        if (c->isActiveAndEnabled()) live.emplace_back(c);
-        return true;
-    });
-    for (auto& r : live)
-        if (Component* c = r.get()) c->onApplicationQuit();
+    notifyLive([](Component* c) { c->onApplicationQuit(); });
+    plat::SettingsStore::current().onApplicationQuit();
 }
 
 }  // namespace eng

@@ -91,7 +91,7 @@ public:
         return out;
     }
 
-    // Application notices, sent to every live component.
+    // Application notices, sent to every live component; the settings store then commits.
     void applicationPause(bool paused);
     void applicationQuit();
 
@@ -99,6 +99,7 @@ public:
 
 private:
     void forEachActiveComponent(const std::function<bool(Component*)>& fn) const;
+    void notifyLive(const std::function<void(Component*)>& hook);
     void runStarts();
     void runUpdates();
     void runDestruction();

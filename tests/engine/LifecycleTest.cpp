@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "support/Harness.h"
+#include "platform/SettingsStore.h"
 #include "support/Recorder.h"
 
 namespace {
@@ -183,6 +184,25 @@ TEST_F(Lifecycle, DisablingOneComponentLeavesTheObjectActive) {
     int before = r->updates;
     frames(2);
     EXPECT_EQ(r->updates, before);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Lifecycle, PauseAndQuitCommitTheSettingsAfterTheHooksWrote) {
+    struct ExitWriter : eng::Behaviour<ExitWriter> {
+        void onApplicationPause(bool paused) override {
+            if (paused) plat::SettingsStore::current().setString("exit", "paused");
+        }
+        void onApplicationQuit() override { plat::SettingsStore::current().setString("exit", "quit"); }
+    };
+    make("Ads")->addComponent<ExitWriter>();
+    const auto file = saveDir() / "settings.db";
+    engine().applicationPause(true);
+    EXPECT_EQ(plat::SettingsStore(file).getString("exit"), "paused");
+    engine().applicationQuit();
+    EXPECT_EQ(plat::SettingsStore(file).getString("exit"), "quit");
 }
 
 }  // namespace
