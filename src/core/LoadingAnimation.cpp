@@ -1,0 +1,82 @@
+// The loading overlay's animation.
+#include "core/LoadingAnimation.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/Graphic.h"
+#include "engine/MethodTable.h"
+#include "engine/Tween.h"
+
+namespace {
+
+// Rises from 0 to 1 in the first second and falls back to 0 in the next.
+float triangleWave(double t) {
+    double phase = std::fmod(t, 2.0);
+    return static_cast<float>(phase <= 1.0 ? phase : 2.0 - phase);
+}
+
+}  // namespace
+
+void LoadingAnimation::onEnable() {
+    eng::Engine& engine = eng::Engine::get();
+    // The level controller's kitchen must not show through the overlay.
+    if (eng::GameObject* level = engine.findWithTag("GameController")) {
+        std::size_t n = std::min<std::size_t>(10, level->childCount());
+        for (std::size_t i = 0; i < n; ++i) level->child(i)->setActive(false);
+    }
+    if (eng::GameObject* firework = engine.find("Canvas/Firework")) firework->setActive(false);
+}
+
+void LoadingAnimation::Animation() {
+    transform().setPosition({0, 0, 0});
+    if (eng::GameObject* d = disk.get()) {
+        eng::Tween::moveLocalX(d, d->transform().localPosition.x, 0.4f).setFrom(-1000.0f);
+    }
+    for (std::size_t i = 0; i < item.size(); ++i) {
+        eng::GameObject* piece = item[i].get();
+        if (!piece) continue;
+        eng::Tween::moveLocalY(piece, piece->transform().localPosition.y, 0.4f)
+            .setFrom(600.0f)
+            .setDelay(0.5f + 0.2f * static_cast<float>(i))
+            .setOnComplete(this, "completeAnimation");
+    }
+}
+
+void LoadingAnimation::update() {
+    eng::GameObject* caption = sliderText.get();
+    if (!caption) return;
+    if (auto* g = caption->getComponent<eng::Graphic>()) g->setAlpha(triangleWave(eng::Engine::get().time().time));
+}
+
+void LoadingAnimation::beginAnimLoading() {
+    invokeRepeating("Animation", 0, 3);
+    animSlider();
+}
+
+void LoadingAnimation::animSlider() {
+    eng::Tween::value(gameObject(), 0.0f, 0.97f, timeLoad, [this](float v) { changeVals(v); });
+}
+
+void LoadingAnimation::changeVals(float val) {
+    (void)val;
+}
+
+bool LoadingAnimation::call(std::string_view method, const eng::Arg& arg) {
+    static const eng::MethodTable<LoadingAnimation> table{
+        {"Animation", &LoadingAnimation::Animation},
+        {"completeAnimation", &LoadingAnimation::completeAnimation},
+        {"beginAnimLoading", &LoadingAnimation::beginAnimLoading},
+        {"changeVals", &LoadingAnimation::changeVals},
+    };
+    return table.call(*this, method, arg) || Behaviour::call(method, arg);
+}
+
+void LoadingAnimation::remapRefs(eng::RefRemap& r) {
+    r(item);
+    r(disk);
+    r(slider);
+    r(sliderText);
+    r(levelScene);
+}

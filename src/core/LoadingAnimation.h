@@ -1,0 +1,42 @@
+// The loading overlay's animation: hides what must not show through it, slides its pieces in, blinks its caption.
+#pragma once
+
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "engine/RefRemap.h"
+
+class LoadingAnimation : public eng::Behaviour<LoadingAnimation> {
+public:
+    // Pieces that drop into place one after another.
+    std::vector<eng::Ref<eng::GameObject>> item;
+    // The piece that slides in from the left.
+    eng::Ref<eng::GameObject> disk;
+    // Progress bar (its image's fill), used only by the progress animation.
+    eng::Ref<eng::GameObject> slider;
+    // The object whose text shows the blinking caption.
+    eng::Ref<eng::GameObject> sliderText;
+    eng::Ref<eng::GameObject> levelScene;
+    // Duration of the progress animation in seconds.
+    float timeLoad = 0;
+    static inline eng::Ref<eng::GameObject> gameObj;
+
+    // The entrance: loading sound, the disk slides in, the items drop one after another.
+    void Animation();
+    // Called as each item's drop ends.
+    void completeAnimation() {}
+
+    // The progress animation, which nothing starts: Animation again every 3 s and a bar filling to 97 %.
+    void beginAnimLoading();
+    void animSlider();
+    void changeVals(float val);
+
+    bool call(std::string_view method, const eng::Arg& arg = {}) override;
+    void remapRefs(eng::RefRemap& r) override;
+
+protected:
+    void onEnable() override;
+    void update() override;
+};
