@@ -274,7 +274,11 @@ void Engine::replaceScene(int buildIndex) {
     active_ = std::make_unique<Scene>(entry->name, entry->buildIndex);
     if (entry->build) entry->build(*active_);
     active_->live_ = true;
-    for (std::size_t i = 0; i < active_->roots_.size(); ++i) active_->roots_[i]->refreshActivation();
+    // Over a copy of the roots: a root that a wake marks to survive scene loads leaves the list meanwhile.
+    std::vector<Ref<GameObject>> roots;
+    for (const auto& r : active_->roots_) roots.emplace_back(r.get());
+    for (const auto& r : roots)
+        if (GameObject* o = r.get()) o->refreshActivation();
 }
 
 // --- look-ups --------------------------------------------------------------
