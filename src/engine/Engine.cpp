@@ -62,6 +62,7 @@ void Engine::step(float realDt) {
     time_.advance(realDt);
     sceneManager_.frame_ = time_.frameCount;
     for (auto& hook : frameHooks_) hook();
+    input_.processQueued();
     runStarts();
     runUpdates();
     scheduler_.runDue();

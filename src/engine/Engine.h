@@ -10,6 +10,7 @@
 
 #include "engine/Audio.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Prefab.h"
 #include "engine/RefRemap.h"
 #include "engine/Random.h"
@@ -42,6 +43,7 @@ public:
     SceneManager& scenes() { return sceneManager_; }
     Audio& audio() { return audio_; }
     Resources& resources() { return resources_; }
+    Input& input() { return input_; }
 
     // One frame: input, first runs, per-frame calls, delayed calls, sequences, tweens, destruction, scene change,
     // then the audio hand-over.
@@ -119,6 +121,7 @@ private:
     SceneManager sceneManager_;
     Audio audio_;
     Resources resources_{*this};
+    Input input_{*this};
 
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;

@@ -56,6 +56,7 @@ struct Color {
 struct Rect {
     float x = 0, y = 0, w = 0, h = 0;
     constexpr bool contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
+    constexpr bool operator==(const Rect&) const = default;
 };
 
 inline constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;

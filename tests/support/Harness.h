@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/Engine.h"
+#include "engine/Key.h"
 
 namespace test {
 
@@ -36,6 +37,23 @@ protected:
     eng::GameObject* findAny(std::string_view path) const;
     // A new live root object in the active scene.
     eng::GameObject* make(std::string name) { return engine_->createObject(std::move(name)); }
+
+    // Pointer gestures through the real event routing: raw events are queued at the screen centre of a shown
+    // object (by path) or at a screen position, and frames are stepped. Path versions fail the test and return
+    // false when no shown object has that path.
+    eng::Input& input() { return engine_->input(); }
+    bool centreOf(std::string_view path, eng::Vec2& out);
+    bool press(std::string_view path);  // down, then a frame
+    void press(eng::Vec2 at);
+    bool moveTo(std::string_view path);  // moves the pointer there in a few steps, a frame each
+    void moveTo(eng::Vec2 at);
+    void release();  // up where the pointer is, then a frame
+    bool tap(std::string_view path);  // press and release
+    void tap(eng::Vec2 at);
+    bool drag(std::string_view from, std::string_view to);  // press, move, release
+    void drag(eng::Vec2 from, eng::Vec2 to);
+    bool dropOn(std::string_view path);  // moves the held pointer onto the object and releases there
+    void pressKey(eng::Key key);  // pressed in the next frame, which is stepped
 
 private:
     std::filesystem::path saveDir_;
