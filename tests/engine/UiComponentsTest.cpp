@@ -65,10 +65,11 @@ TEST_F(UiComponents, NativeSizeIsThePartOfTheSpriteShown) {
         eng::Sprite sprite;
         eng::Vec2 size;
     } cases[] = {
-        {{"Order/done_order", {64, 32}, {}}, {64, 32}},
-        {{"friends/ava", {512, 512}, eng::Rect{0, 0, 128, 128}}, {128, 128}},
-        {{"", {64, 32}, {}}, {7, 9}},                 // no sprite: unchanged
-        {{"Order/unknown", {0, 0}, {}}, {7, 9}},      // size not known: unchanged
+        {{"Order/done_order", {64, 32}}, {64, 32}},
+        {{"friends/ava", {512, 512}, false, eng::Rect{0, 0, 128, 128}}, {128, 128}},
+        {{"", {64, 32}}, {7, 9}},                // no sprite: unchanged
+        {{"Order/unknown", {0, 0}}, {7, 9}},     // size not known: unchanged
+        {{"Order/missing", {64, 64}, true}, {7, 9}},  // a placeholder for missing art: unchanged
     };
     eng::Image* image = picture(canvas, "Pic", {7, 9})->getComponent<eng::Image>();
     for (const auto& c : cases) {
