@@ -23,5 +23,5 @@ void SceneLoading::loadingDay(eng::Component& caller, eng::GameObject* parent, i
 eng::Sequence SceneLoading::LoadNewScene(int time, int idScene) {
     co_await eng::waitSeconds(time);
     auto load = eng::Engine::get().scenes().loadAsync(idScene);
-    co_await eng::waitUntil([load] { return load->isDone(); });
+    co_await eng::waitUntil([&load] { return load->isDone(); });
 }

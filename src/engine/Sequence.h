@@ -4,6 +4,7 @@
 #include <coroutine>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace eng {
@@ -54,24 +55,42 @@ private:
     Handle h_;
 };
 
+// A note on writing sequences: this compiler (GCC 12) destroys temporaries of a co_await expression twice when
+// they have destructors. Keep such values (strings, shared pointers, lambdas that copy them) in named locals
+// before the co_await; the waits below are built so that they never hold one themselves.
 namespace detail {
-struct WaitAwaiter {
-    WaitRequest request;
+struct TimedWait {
+    WaitKind kind;
+    double seconds;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Sequence::Handle h) { h.promise().wait = std::move(request); }
+    void await_suspend(Sequence::Handle h) const { h.promise().wait = WaitRequest{kind, seconds, {}}; }
+    void await_resume() const noexcept {}
+};
+
+template <class F>
+struct ConditionWait {
+    F condition;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Sequence::Handle h) const {
+        h.promise().wait = WaitRequest{WaitKind::Until, 0, std::function<bool()>(condition)};
+    }
     void await_resume() const noexcept {}
 };
 }  // namespace detail
 
 // Wait this many seconds of scaled time; 0 resumes on the next frame.
-inline detail::WaitAwaiter waitSeconds(double s) { return {{WaitKind::ScaledSeconds, s, {}}}; }
+inline detail::TimedWait waitSeconds(double s) { return {WaitKind::ScaledSeconds, s}; }
 // Wait this many seconds of real time (runs while the game is paused).
-inline detail::WaitAwaiter waitRealSeconds(double s) { return {{WaitKind::RealSeconds, s, {}}}; }
+inline detail::TimedWait waitRealSeconds(double s) { return {WaitKind::RealSeconds, s}; }
 // Wait for the next frame.
-inline detail::WaitAwaiter nextFrame() { return {{WaitKind::Frame, 0, {}}}; }
-// Wait until the condition holds, checked once a frame from the next frame on.
-inline detail::WaitAwaiter waitUntil(std::function<bool()> condition) {
-    return {{WaitKind::Until, 0, std::move(condition)}};
+inline detail::TimedWait nextFrame() { return {WaitKind::Frame, 0}; }
+// Wait until the condition holds, checked once a frame from the next frame on. The condition captures by
+// reference (the sequence's locals live as long as it waits), so that nothing in it has a destructor.
+template <class F>
+detail::ConditionWait<std::decay_t<F>> waitUntil(F&& condition) {
+    static_assert(std::is_trivially_destructible_v<std::decay_t<F>>,
+                  "capture by reference in a waitUntil condition: see the note above");
+    return {std::forward<F>(condition)};
 }
 
 }  // namespace eng
