@@ -1,0 +1,193 @@
+// Finding, copying, checking and opening the level database file.
+#include "core/DatabaseFile.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "core/GameConstan.h"
+#include "platform/Log.h"
+#include "platform/Paths.h"
+#include "platform/SettingsStore.h"
+
+namespace fs = std::filesystem;
+using plat::Log;
+
+namespace {
+
+// The tables the game reads, with the columns it reads by position (so at least that many) and by name.
+struct TableShape {
+    const char* name;
+    int minColumns;
+    std::vector<std::string> named;
+};
+
+const std::vector<TableShape>& tableShapes() {
+    static const std::vector<TableShape> shapes = {
+        {"GamePlay", 16, {"levels", "star", "unlock"}},
+        {"TimeInitCus", 4, {"levels"}},
+        {"Food", 4, {"levels"}},
+        {"Upgrade", 7, {"idproduct", "rank"}},
+        {"UpgradeRestaurant2", 7, {"idproduct", "rank"}},
+        {"UpgradeRestaurant3", 7, {"idproduct", "rank"}},
+        {"UpgradeRestaurant4", 7, {"idproduct", "rank"}},
+        {"UpgradeRestaurant5", 7, {"idproduct", "rank"}},
+        {"UpgradeRestaurant6", 7, {"idproduct", "rank"}},
+        {"UpgradeRestaurant7", 7, {"idproduct", "rank"}},
+        {"MISSION", 7, {"content", "cur_result", "is_finish", "is_done"}},
+    };
+    return shapes;
+}
+
+std::string lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+    return s;
+}
+
+std::optional<std::string> checkNow(const fs::path& file) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return "no such file";
+    if (fs::file_size(file, ec) == 0) return "the file is empty";
+    try {
+        SQLite::Database db(file.string(), SQLite::OPEN_READONLY);
+        std::string verdict = db.execAndGet("PRAGMA quick_check").getString();
+        if (verdict != "ok") return "quick_check: " + verdict;
+        for (const TableShape& t : tableShapes()) {
+            SQLite::Statement isTable(db, "SELECT COUNT(*) FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE");
+            isTable.bind(1, t.name);
+            if (!isTable.executeStep() || isTable.getColumn(0).getInt() == 0)
+                return std::string("no table ") + t.name;
+            SQLite::Statement columns(db, "SELECT name FROM pragma_table_info(?)");
+            columns.bind(1, t.name);
+            std::set<std::string> names;
+            int count = 0;
+            while (columns.executeStep()) {
+                names.insert(lower(columns.getColumn(0).getString()));
+                ++count;
+            }
+            if (count < t.minColumns)
+                return fmt::format("table {} has {} columns, the game reads {}", t.name, count, t.minColumns);
+            for (const std::string& n : t.named)
+                if (!names.count(n)) return fmt::format("table {} has no column {}", t.name, n);
+        }
+        SQLite::Statement levels(db, "SELECT COUNT(DISTINCT LEVELS) FROM GamePlay WHERE LEVELS BETWEEN 1 AND ?");
+        levels.bind(1, DatabaseFile::kLevelCount);
+        levels.executeStep();
+        int found = levels.getColumn(0).getInt();
+        if (found != DatabaseFile::kLevelCount)
+            return fmt::format("GamePlay has rows for {} of the {} levels", found, DatabaseFile::kLevelCount);
+    } catch (const std::exception& e) {
+        return std::string(e.what());
+    }
+    return std::nullopt;
+}
+
+struct KeptCheck {
+    std::uintmax_t size;
+    fs::file_time_type modified;
+    std::optional<std::string> problem;
+};
+
+std::map<std::string, KeptCheck>& keptChecks() {
+    static std::map<std::string, KeptCheck> kept;
+    return kept;
+}
+
+}  // namespace
+
+fs::path DatabaseFile::packedPath() { return plat::Paths::dataPath() / GameConstan::dataName; }
+
+fs::path DatabaseFile::localPath() { return plat::Paths::persistentDataPath() / GameConstan::dataName; }
+
+std::optional<std::string> DatabaseFile::problem(const fs::path& file) {
+    std::error_code sizeError, timeError;
+    std::uintmax_t size = fs::file_size(file, sizeError);
+    fs::file_time_type modified = fs::last_write_time(file, timeError);
+    if (sizeError || timeError) {
+        keptChecks().erase(file.string());
+        return checkNow(file);
+    }
+    auto it = keptChecks().find(file.string());
+    if (it != keptChecks().end() && it->second.size == size && it->second.modified == modified)
+        return it->second.problem;
+    std::optional<std::string> found = checkNow(file);
+    keptChecks()[file.string()] = KeptCheck{size, modified, found};
+    return found;
+}
+
+void DatabaseFile::forgetChecks() { keptChecks().clear(); }
+
+bool DatabaseFile::ensureLocalCopy() {
+    fs::path local = localPath();
+    std::optional<std::string> why = problem(local);
+    if (!why) return true;
+    if (plat::Paths::fileExists(local))
+        Log::warningf("the local level database {} is unusable ({}); copying the packed one again", local.string(),
+                      *why);
+    else
+        Log::infof("copying the packed level database to {}", local.string());
+
+    fs::path packed = packedPath();
+    std::optional<std::string> bytes = plat::Paths::readFile(packed);
+    if (!bytes || bytes->empty()) {
+        Log::errorf("cannot read the packed level database {}", packed.string());
+        return false;
+    }
+    if (!plat::Paths::writeFile(local, *bytes)) return false;  // the write logs why
+    if (std::optional<std::string> still = problem(local)) {
+        Log::errorf("the packed level database {} is unusable ({})", packed.string(), *still);
+        return false;
+    }
+    return true;
+}
+
+DatabaseFile::Choice DatabaseFile::choose() {
+    plat::SettingsStore& store = plat::SettingsStore::current();
+    if (store.hasKey(GameConstan::PATH_DATABASE)) {
+        fs::path downloaded = store.getString(GameConstan::PATH_DATABASE);
+        if (!plat::Paths::fileExists(downloaded))
+            Log::infof("the downloaded level database {} is gone; reading the local copy", downloaded.string());
+        else if (std::optional<std::string> why = problem(downloaded))
+            Log::warningf("the downloaded level database {} fails its check ({}); reading the local copy",
+                          downloaded.string(), *why);
+        else
+            return {downloaded, true};
+    }
+    return {localPath(), false};
+}
+
+std::unique_ptr<SQLite::Database> DatabaseFile::open(Access access, SourceLog log) {
+    try {
+        bool localUsable = ensureLocalCopy();
+        Choice choice = choose();
+        if (log == SourceLog::Logged) Log::info(choice.downloaded ? "READ DB FROM DOWNLOAD LOCALTION" : "READ DB FROM ASSET");
+        if (!choice.downloaded && !localUsable) {
+            Log::error("no usable level database to open");
+            return nullptr;
+        }
+        int flags = access == Access::Write ? SQLite::OPEN_READWRITE : SQLite::OPEN_READONLY;
+        return std::make_unique<SQLite::Database>(choice.path.string(), flags);
+    } catch (const std::exception& e) {
+        Log::errorf("cannot open the level database: {}", e.what());
+        return nullptr;
+    }
+}
+
+bool DatabaseFile::run(std::unique_ptr<SQLite::Database> db, std::string_view what,
+                       const std::function<void(SQLite::Database&)>& work) {
+    if (!db) {
+        Log::errorf("{}: nothing read or written, the level database is not open", what);
+        return false;
+    }
+    try {
+        work(*db);
+        return true;
+    } catch (const std::exception& e) {
+        Log::errorf("{}: {}", what, e.what());
+        return false;
+    }
+}

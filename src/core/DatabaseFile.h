@@ -1,0 +1,55 @@
+// The level database file: the packed file, its local copy, the downloaded copy, their check and the opening.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace SQLite {
+class Database;
+}
+
+class DatabaseFile {
+public:
+    enum class Access { Read, Write };
+    // The station controllers of restaurants 2 to 7 log which file they read.
+    enum class SourceLog { Quiet, Logged };
+
+    // The database packed with the game, in the content folder.
+    static std::filesystem::path packedPath();
+    // The local copy, in the persistent data folder (the content folder may be read-only).
+    static std::filesystem::path localPath();
+
+    // Copies the packed database to the local path, through a temp file and a rename, when the local copy is
+    // missing, empty or fails the check. True when a usable local copy is in place afterwards.
+    static bool ensureLocalCopy();
+
+    struct Choice {
+        std::filesystem::path path;
+        bool downloaded = false;
+    };
+    // The downloaded copy named under "PATH_DATABASE" when that file exists and passes the check, otherwise the
+    // local copy; a log line says why a named download is passed over.
+    static Choice choose();
+
+    // The open procedure every reader and writer of the level database follows. Never creates a file; gives
+    // nullptr, after a log line, when no usable database could be opened.
+    static std::unique_ptr<SQLite::Database> open(Access access = Access::Read, SourceLog log = SourceLog::Quiet);
+
+    // Runs statements on a connection the open procedure gave. With no connection it reads and writes nothing;
+    // a statement that fails ends the work there. Both log and give false.
+    static bool run(std::unique_ptr<SQLite::Database> db, std::string_view what,
+                    const std::function<void(SQLite::Database&)>& work);
+
+    // What makes a file unfit to serve as the level database, or nothing when it is fit: it must open read-only,
+    // pass PRAGMA quick_check, hold the tables and columns the game reads, and a GamePlay row for each of the
+    // 280 levels. The result is kept until the file's size or modification time changes.
+    static std::optional<std::string> problem(const std::filesystem::path& file);
+    // Forgets the kept check results.
+    static void forgetChecks();
+
+    static constexpr int kLevelCount = 280;
+};

@@ -1,0 +1,40 @@
+// The database side of the map's level list: the level, arrival, food, upgrade-rank and mission-progress reads.
+// One object lives for the whole process, so the level scenes can still reload a level after the map is gone.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace SQLite {
+class Database;
+}
+
+class LevelQueries {
+public:
+    static LevelQueries& shared();
+
+    // The local database copy's path, set by ConnectDB.
+    std::string path;
+    // Result of the latest upgrade-rank read; kept when a read finds no row.
+    int gtri = 0;
+    // Result of the latest mission-progress read.
+    int CurResultNumber = 0;
+
+    // The open procedure, for reading; nullptr (logged) when nothing could be opened.
+    std::unique_ptr<SQLite::Database> ConnectDB();
+
+    // Each reads the rows of level idLevels into the run-time record: the last row wins, and with no row (or no
+    // database) the record keeps its values. False when the database did not open or a statement failed.
+    bool LoadInfoGameplay(int idLevels);
+    bool LoadTimeCharacterRandom(int idLevels);
+    bool LoadFood(int idLevels);
+    bool LoadTimeCharacter(int idLevels);
+
+    // RankValue of product id at rank index in restaurant 1's Upgrade table; the previous result with no row.
+    int TimerCook(int id, int index);
+    bool LoadDataUpgrade(int id, int index);
+
+    // CUR_RESULT of the mission whose CONTENT contains id and whose FINISH_RESULT is highest.
+    bool LoadDataMission(const std::string& id);
+    int GetCurResult(const std::string& id);
+};

@@ -1,0 +1,197 @@
+// The open procedure: which file it reads on a fresh install, with a local copy, with a downloaded copy that is
+// fine, damaged, short of levels or gone, and how it repairs the local copy.
+#include <gtest/gtest.h>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <functional>
+
+#include "CoreHarness.h"
+#include "core/DatabaseFile.h"
+#include "core/GameConstan.h"
+#include "core/GameSetting.h"
+#include "core/LevelQueries.h"
+#include "platform/Log.h"
+#include "platform/Paths.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kPacked = 11, kLocal = 22, kDownloaded = 33, kUntouched = -1;
+
+class DatabaseFileTest : public test::CoreHarness {
+public:  // the case tables' set-up steps use these
+    fs::path packed() const { return contentDir() / "Skilloro5.db"; }
+    fs::path local() const { return dataDir() / "Skilloro5.db"; }
+    fs::path download() const { return dataDir() / "downloads" / "Level.db"; }
+
+    // CUS_NUM after reading level 1: the marker of the file that was read.
+    int markerRead() {
+        GameSetting::CUS_NUM = kUntouched;
+        LevelQueries::shared().LoadInfoGameplay(1);
+        return GameSetting::CUS_NUM;
+    }
+    void nameDownload() { store().setString("PATH_DATABASE", download().string()); }
+    // A local copy and a downloaded copy built like it, named under "PATH_DATABASE".
+    void localAndDownload(int levels = 280, const std::vector<std::string>& extraSql = {}) {
+        test::writeLevelDatabase(local(), kLocal);
+        fs::create_directories(download().parent_path());
+        test::writeLevelDatabase(download(), kDownloaded, levels, extraSql);
+        nameDownload();
+    }
+    void writeDownload(const std::string& bytes) {
+        fs::create_directories(download().parent_path());
+        ASSERT_TRUE(plat::Paths::writeFile(download(), bytes));
+    }
+    void leftoverTempFilesAbsent() {
+        for (const auto& e : fs::directory_iterator(dataDir()))
+            EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+    }
+};
+
+TEST_F(DatabaseFileTest, ChoosesTheFileByWhatIsPresent) {
+    struct Case {
+        const char* what;
+        std::function<void(DatabaseFileTest&)> setUp;
+        int expected;
+        const char* logLine;  // a fragment the log must hold, or nullptr
+    };
+    const Case cases[] = {
+        {"fresh install: the packed file is copied", [](DatabaseFileTest&) {}, kPacked,
+         "copying the packed level database"},
+        {"local copy present", [](DatabaseFileTest& t) { test::writeLevelDatabase(t.local(), kLocal); }, kLocal,
+         nullptr},
+        {"downloaded copy present", [](DatabaseFileTest& t) { t.localAndDownload(); }, kDownloaded, nullptr},
+        {"downloaded copy is an error page",
+         [](DatabaseFileTest& t) {
+             test::writeLevelDatabase(t.local(), kLocal);
+             t.writeDownload("<html><body>502 Bad Gateway</body></html>");
+             t.nameDownload();
+         },
+         kLocal, "fails its check"},
+        {"downloaded copy is truncated",
+         [](DatabaseFileTest& t) {
+             t.localAndDownload();
+             std::string bytes = test::readBytes(t.download());
+             t.writeDownload(bytes.substr(0, bytes.size() / 2));
+         },
+         kLocal, "fails its check"},
+        {"downloaded copy lacks levels", [](DatabaseFileTest& t) { t.localAndDownload(100); },
+         kLocal, "rows for 100 of the 280 levels"},
+        {"downloaded copy lacks a table",
+         [](DatabaseFileTest& t) { t.localAndDownload(280, {"DROP TABLE UpgradeRestaurant6"}); },
+         kLocal, "no table UpgradeRestaurant6"},
+        {"downloaded copy named but gone",
+         [](DatabaseFileTest& t) {
+             test::writeLevelDatabase(t.local(), kLocal);
+             t.nameDownload();
+         },
+         kLocal, "is gone"},
+        {"local copy damaged: copied again",
+         [](DatabaseFileTest& t) { ASSERT_TRUE(plat::Paths::writeFile(t.local(), "SQLite format 3 but not really")); },
+         kPacked, "unusable"},
+        {"local copy empty: copied again",
+         [](DatabaseFileTest& t) { ASSERT_TRUE(plat::Paths::writeFile(t.local(), "")); }, kPacked, "unusable"},
+        {"local copy short of levels: copied again",
+         [](DatabaseFileTest& t) { test::writeLevelDatabase(t.local(), kLocal, 30); }, kPacked, "unusable"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(dataDir());
+        fs::create_directories(dataDir());
+        store().deleteAll();
+        DatabaseFile::forgetChecks();
+        plat::Log::clearCapture();
+        test::writeLevelDatabase(packed(), kPacked);
+        c.setUp(*this);
+        EXPECT_EQ(markerRead(), c.expected) << c.what;
+        if (c.logLine) {
+            EXPECT_TRUE(plat::Log::contains(c.logLine)) << c.what;
+        }
+        EXPECT_EQ(DatabaseFile::problem(local()), std::nullopt) << c.what << ": a usable local copy stays";
+        leftoverTempFilesAbsent();
+    }
+}
+
+TEST_F(DatabaseFileTest, LocalCopyLivesInTheDataFolderAndIsNotRefreshedFromAChangedPackedFile) {
+    test::writeLevelDatabase(packed(), kPacked);
+    EXPECT_EQ(markerRead(), kPacked);
+    EXPECT_EQ(LevelQueries::shared().path, local().string());
+    EXPECT_EQ(test::readBytes(local()), test::readBytes(packed()));
+
+    test::writeLevelDatabase(packed(), kLocal);
+    DatabaseFile::forgetChecks();
+    EXPECT_EQ(markerRead(), kPacked) << "the packed file is read only once";
+}
+
+TEST_F(DatabaseFileTest, CopyFollowsTheDatabaseName) {
+    GameConstan::dataName = "Other.db";
+    test::writeLevelDatabase(contentDir() / "Other.db", kDownloaded);
+    EXPECT_EQ(markerRead(), kDownloaded);
+    EXPECT_TRUE(fs::exists(dataDir() / "Other.db"));
+    EXPECT_FALSE(fs::exists(local()));
+}
+
+TEST_F(DatabaseFileTest, NothingToOpenReadsNoRowsLogsAndCreatesNoFile) {
+    struct Case {
+        const char* what;
+        std::function<void(DatabaseFileTest&)> setUp;
+        const char* logLine;
+        bool localWritten;
+    };
+    const Case cases[] = {
+        {"no packed file", [](DatabaseFileTest&) {}, "cannot read the packed level database", false},
+        {"empty packed file", [](DatabaseFileTest& t) { ASSERT_TRUE(plat::Paths::writeFile(t.packed(), "")); },
+         "cannot read the packed level database", false},
+        {"damaged packed file",
+         [](DatabaseFileTest& t) { ASSERT_TRUE(plat::Paths::writeFile(t.packed(), std::string(4096, 'x'))); },
+         "is unusable", true},
+    };
+    for (const Case& c : cases) {
+        fs::remove(packed());
+        fs::remove(local());
+        DatabaseFile::forgetChecks();
+        plat::Log::clearCapture();
+        c.setUp(*this);
+        GameSetting::CUS_NUM = kUntouched;
+        GameSetting::FoodID1 = kUntouched;
+        EXPECT_FALSE(LevelQueries::shared().LoadInfoGameplay(1)) << c.what;
+        EXPECT_FALSE(LevelQueries::shared().LoadFood(1)) << c.what;
+        EXPECT_EQ(GameSetting::CUS_NUM, kUntouched) << c.what;
+        EXPECT_EQ(GameSetting::FoodID1, kUntouched) << c.what;
+        EXPECT_TRUE(plat::Log::contains(c.logLine)) << c.what;
+        EXPECT_TRUE(plat::Log::contains("LoadInfoGameplay: nothing read or written")) << c.what;
+        EXPECT_EQ(DatabaseFile::open(), nullptr) << c.what;
+        EXPECT_EQ(fs::exists(local()), c.localWritten) << c.what << ": opening never creates an empty database";
+    }
+}
+
+TEST_F(DatabaseFileTest, StationVariantLogsWhichFileItReads) {
+    test::writeLevelDatabase(packed(), kPacked);
+    EXPECT_NE(DatabaseFile::open(DatabaseFile::Access::Read, DatabaseFile::SourceLog::Logged), nullptr);
+    EXPECT_TRUE(plat::Log::contains("READ DB FROM ASSET"));
+    fs::create_directories(download().parent_path());
+    test::writeLevelDatabase(download(), kDownloaded);
+    nameDownload();
+    EXPECT_NE(DatabaseFile::open(DatabaseFile::Access::Read, DatabaseFile::SourceLog::Logged), nullptr);
+    EXPECT_TRUE(plat::Log::contains("READ DB FROM DOWNLOAD LOCALTION"));
+}
+
+TEST_F(DatabaseFileTest, ACheckedFileIsCheckedAgainOnceItChanges) {
+    test::writeLevelDatabase(packed(), kPacked);
+    ASSERT_EQ(DatabaseFile::problem(packed()), std::nullopt);
+    ASSERT_TRUE(plat::Paths::writeFile(packed(), "damaged afterwards"));
+    EXPECT_NE(DatabaseFile::problem(packed()), std::nullopt);
+}
+
+TEST_F(DatabaseFileTest, ReadersCannotWriteAndWritersCanOnlyOpenAnExistingFile) {
+    test::writeLevelDatabase(packed(), kPacked);
+    auto reader = DatabaseFile::open(DatabaseFile::Access::Read);
+    ASSERT_NE(reader, nullptr);
+    EXPECT_THROW(reader->exec("UPDATE GamePlay SET STAR=3"), SQLite::Exception);
+    auto writer = DatabaseFile::open(DatabaseFile::Access::Write);
+    ASSERT_NE(writer, nullptr);
+    EXPECT_EQ(writer->exec("UPDATE GamePlay SET STAR=3 WHERE LEVELS=1"), 1);
+}
+
+}  // namespace
