@@ -86,20 +86,21 @@ bool Database::ResetDatabase() {
 }
 
 bool Database::update_isFinishMission(const std::string& name) {
-    return missionUpdate("database upste isfinish mission", "update_isFinishMission", "UPDATE MISSION SET IS_FINISH=1 WHERE CONTENT=?",
+    return missionUpdate("database upste isfinish mission", "update_isFinishMission",
+                         "UPDATE MISSION SET IS_FINISH=1 WHERE CONTENT=?",
                          [&](SQLite::Statement& q) { q.bind(1, name); });
 }
 
 bool Database::update_isDoneMission(const std::string& name) {
-    return missionUpdate("database upste isfinish mission", "update_isDoneMission", "UPDATE MISSION SET IS_DONE=1 WHERE CONTENT=?",
+    return missionUpdate("database upste isfinish mission", "update_isDoneMission",
+                         "UPDATE MISSION SET IS_DONE=1 WHERE CONTENT=?",
                          [&](SQLite::Statement& q) { q.bind(1, name); });
 }
 
 bool Database::update_missionCurResult(std::int64_t num, const std::string& content) {
-    const std::array<std::string_view, 7> kinds = {GameConstan::Mission_No1, GameConstan::Mission_No2,
-                                                   GameConstan::Mission_No3, GameConstan::Mission_No4,
-                                                   GameConstan::Mission_No5, GameConstan::Mission_No6,
-                                                   GameConstan::Mission_No7};
+    const std::array<std::string_view, 7> kinds = {
+        GameConstan::Mission_No1, GameConstan::Mission_No2, GameConstan::Mission_No3, GameConstan::Mission_No4,
+        GameConstan::Mission_No5, GameConstan::Mission_No6, GameConstan::Mission_No7};
     const std::array<int, 7> increments = {GameConstan::_numberResultUpdate1, GameConstan::_numberResultUpdate2,
                                            GameConstan::_numberResultUpdate3, GameConstan::_numberResultUpdate4,
                                            GameConstan::_numberResultUpdate5, GameConstan::_numberResultUpdate6,

@@ -57,10 +57,10 @@ std::optional<std::string> checkNow(const fs::path& file) {
         std::string verdict = db.execAndGet("PRAGMA quick_check").getString();
         if (verdict != "ok") return "quick_check: " + verdict;
         for (const TableShape& t : tableShapes()) {
-            SQLite::Statement isTable(db, "SELECT COUNT(*) FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE");
+            SQLite::Statement isTable(
+                db, "SELECT COUNT(*) FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE");
             isTable.bind(1, t.name);
-            if (!isTable.executeStep() || isTable.getColumn(0).getInt() == 0)
-                return std::string("no table ") + t.name;
+            if (!isTable.executeStep() || isTable.getColumn(0).getInt() == 0) return std::string("no table ") + t.name;
             SQLite::Statement columns(db, "SELECT name FROM pragma_table_info(?)");
             columns.bind(1, t.name);
             std::set<std::string> names;
@@ -164,7 +164,8 @@ std::unique_ptr<SQLite::Database> DatabaseFile::open(Access access, SourceLog lo
     try {
         bool localUsable = ensureLocalCopy();
         Choice choice = choose();
-        if (log == SourceLog::Logged) Log::info(choice.downloaded ? "READ DB FROM DOWNLOAD LOCALTION" : "READ DB FROM ASSET");
+        if (log == SourceLog::Logged)
+            Log::info(choice.downloaded ? "READ DB FROM DOWNLOAD LOCALTION" : "READ DB FROM ASSET");
         if (!choice.downloaded && !localUsable) {
             Log::error("no usable level database to open");
             return nullptr;

@@ -21,8 +21,8 @@ plat::SettingsStore& store() { return plat::SettingsStore::current(); }
 // a + b, held at the 32-bit limits instead of wrapping.
 int saturatingSum(int a, int b) {
     std::int64_t sum = std::int64_t{a} + b;
-    return static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
-                                                      std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void refreshTopBarMap() {
@@ -50,8 +50,8 @@ void GameConstan::AddCoin(int number) {
 void GameConstan::TruCoin(int number) {
     // Negating INT_MIN would overflow; spending it is spending as much as can be.
     std::int64_t coins = std::int64_t{GetCoin()} - number;
-    store().setInt("PlayerCoins", static_cast<int>(std::clamp<std::int64_t>(
-                                      coins, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
+    store().setInt("PlayerCoins", static_cast<int>(std::clamp<std::int64_t>(coins, std::numeric_limits<int>::min(),
+                                                                            std::numeric_limits<int>::max())));
 }
 
 int GameConstan::GetGem() { return SettingsStoreX::GetInt("PlayerGems1", 3); }

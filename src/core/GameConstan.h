@@ -20,14 +20,12 @@ public:
     static constexpr int id_scene_gameplay = 3, id_scene_gameplay_1 = 6, id_scene_gameplay_3 = 8,
                          id_scene_gameplay_4 = 10, id_scene_gameplay_5 = 12, id_scene_gameplay_6 = 14,
                          id_scene_gameplay_7 = 16;
-    static constexpr int id_scene_upgrade = 4, id_scene_upgrade_1 = 5, id_scene_upgrade_3 = 7,
-                         id_scene_upgrade_4 = 9, id_scene_upgrade_5 = 13, id_scene_upgrade_6 = 15,
-                         id_scene_upgrade_7 = 17;
+    static constexpr int id_scene_upgrade = 4, id_scene_upgrade_1 = 5, id_scene_upgrade_3 = 7, id_scene_upgrade_4 = 9,
+                         id_scene_upgrade_5 = 13, id_scene_upgrade_6 = 15, id_scene_upgrade_7 = 17;
 
     // First level of each restaurant; levelRestaurant8 is one past the last level.
-    static constexpr int levelRestaurant2 = 31, levelRestaurant3 = 71, levelRestaurant4 = 121,
-                         levelRestaurant5 = 161, levelRestaurant6 = 201, levelRestaurant7 = 241,
-                         levelRestaurant8 = 281;
+    static constexpr int levelRestaurant2 = 31, levelRestaurant3 = 71, levelRestaurant4 = 121, levelRestaurant5 = 161,
+                         levelRestaurant6 = 201, levelRestaurant7 = 241, levelRestaurant8 = 281;
 
     // Timings, prices and limits.
     static constexpr float speedCus = 0.7f;
@@ -35,8 +33,8 @@ public:
     static constexpr float time_customer_total = 32.0f;
     static constexpr float randomTimeCus1 = 5.0f, randomTimeCus2 = 7.0f;
     static constexpr float timeBurger = 7.0f, timeHotDog = 7.0f, timeBurrito = 7.0f, timeTaCo = 7.0f;
-    static constexpr float R3_timeBurrito = 7.0f, R4_timeBurrito = 7.0f, R5_timeBurrito = 7.0f,
-                           R6_timeBurrito = 7.0f, R7_timeBurrito = 7.0f;
+    static constexpr float R3_timeBurrito = 7.0f, R4_timeBurrito = 7.0f, R5_timeBurrito = 7.0f, R6_timeBurrito = 7.0f,
+                           R7_timeBurrito = 7.0f;
     static constexpr float R3_timeTaCo = 7.0f, R4_timeTaCo = 7.0f, R5_timeTaCo = 7.0f, R6_timeTaCo = 7.0f,
                            R7_timeTaCo = 7.0f;
     static constexpr int time_cookPizza = 3, time_cookCheese = 3, time_cookChilli = 3;
@@ -120,8 +118,7 @@ public:
                       _numberResultUpdate7 = 0;
     static inline int totallMissionDone = 0;
     static inline bool internetAvailable = true;
-    static inline bool watchAds1 = false, watchAds3 = false, HeatChoo = false, GemChoo = false,
-                       CloseGameobject = false;
+    static inline bool watchAds1 = false, watchAds3 = false, HeatChoo = false, GemChoo = false, CloseGameobject = false;
 
     // Wallet. Coin and gem sums stop at the 32-bit limits.
     static int GetCoin();

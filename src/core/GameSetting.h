@@ -41,8 +41,8 @@ public:
     static inline int Dish_Hotdog_Num = 0;
 
     // Upgrade levels, restaurant 1 (CokeUp also serves restaurant 2).
-    static inline int BurgerUp = 0, HotdogUp = 0, MeatUp = 0, SausageUp = 0, TomatoUp = 0, LettuceUp = 0,
-                      CheeseUp = 0, ChetkupUp = 0, CokeUp = 0, SodaUp = 0, FriedUp = 0, MachineUp = 0;
+    static inline int BurgerUp = 0, HotdogUp = 0, MeatUp = 0, SausageUp = 0, TomatoUp = 0, LettuceUp = 0, CheeseUp = 0,
+                      ChetkupUp = 0, CokeUp = 0, SodaUp = 0, FriedUp = 0, MachineUp = 0;
     // Upgrade levels, restaurants 2 to 7.
     static inline int BurritoUp = 0, TacoUp = 0, Cheese2Up = 0, Meat2Up = 0, GuacaoleUp = 0, ChilliUp = 0,
                       YorgurtUp = 0, SaladUp = 0, NachoUp = 0, MachineNachoUp = 0, Soda2Up = 0;
@@ -114,8 +114,8 @@ public:
         std::array<int*, 10> prices;
     };
     static constexpr std::array<std::string_view, 11> levelKeys = {
-        "BurritoUp", "TacoUp",  "Cheese2Up", "Meat2Up", "SaladUp",       "GuacaoleUp",
-        "ChilliUp",  "YorgurtUp", "Soda2Up", "MachineNachoUp", "NachoUp"};
+        "BurritoUp", "TacoUp",    "Cheese2Up", "Meat2Up",        "SaladUp", "GuacaoleUp",
+        "ChilliUp",  "YorgurtUp", "Soda2Up",   "MachineNachoUp", "NachoUp"};
     static constexpr std::array<std::string_view, 3> timeKeys = {"TimeBurrito", "TimeTaco", "TimeMachineNacho"};
     static constexpr std::array<std::string_view, 10> priceNames = {
         "PriceBurrito", "PriceTaco",    "PriceCheese", "PriceMeat2", "PriceGuacaole",

@@ -108,7 +108,8 @@ int LevelQueries::TimerCook(int id, int index) {
 
 bool LevelQueries::LoadDataMission(const std::string& id) {
     return DatabaseFile::run(ConnectDB(), "LoadDataMission", [&](SQLite::Database& db) {
-        SQLite::Statement q(db, "select CUR_RESULT from MISSION where CONTENT like ? order by FINISH_RESULT desc limit 1");
+        SQLite::Statement q(db,
+                            "select CUR_RESULT from MISSION where CONTENT like ? order by FINISH_RESULT desc limit 1");
         q.bind(1, "%" + id + "%");
         while (q.executeStep()) CurResultNumber = q.getColumn(0).getInt();
     });

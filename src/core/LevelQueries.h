@@ -1,5 +1,4 @@
-// The database side of the map's level list: the level, arrival, food, upgrade-rank and mission-progress reads.
-// One object lives for the whole process, so the level scenes can still reload a level after the map is gone.
+// The level, arrival, food, upgrade-rank and mission-progress reads, in one object that lives for the process.
 #pragma once
 
 #include <memory>

@@ -21,12 +21,10 @@ void SetData::InitValue() {
                              {"Disk1", &S::Dish_Bugger_Num},
                              {"Pan2", &S::Square_Pan_Num},
                              {"Disk2", &S::Dish_Hotdog_Num}};
-    const IntKey levels[] = {{"MeatUp", &S::MeatUp},         {"SausageUp", &S::SausageUp},
-                             {"HotdogUp", &S::HotdogUp},     {"BurgerUp", &S::BurgerUp},
-                             {"TomatoUp", &S::TomatoUp},     {"CokeUp", &S::CokeUp},
-                             {"FriedUp", &S::FriedUp},       {"MachineUp", &S::MachineUp},
-                             {"LettuceUp", &S::LettuceUp},   {"CheeseUp", &S::CheeseUp},
-                             {"SodaUp", &S::SodaUp},         {"ChetkupUp", &S::ChetkupUp}};
+    const IntKey levels[] = {{"MeatUp", &S::MeatUp},     {"SausageUp", &S::SausageUp}, {"HotdogUp", &S::HotdogUp},
+                             {"BurgerUp", &S::BurgerUp}, {"TomatoUp", &S::TomatoUp},   {"CokeUp", &S::CokeUp},
+                             {"FriedUp", &S::FriedUp},   {"MachineUp", &S::MachineUp}, {"LettuceUp", &S::LettuceUp},
+                             {"CheeseUp", &S::CheeseUp}, {"SodaUp", &S::SodaUp},       {"ChetkupUp", &S::ChetkupUp}};
     for (const IntKey& k : counts) *k.field = SettingsStoreX::GetInt(k.key, 1);
     for (const IntKey& k : levels) *k.field = SettingsStoreX::GetInt(k.key, 1);
 

@@ -1,5 +1,4 @@
-// The world map's level-list component, as far as the level database goes: it publishes the process-wide
-// query object that the level scenes keep using after the map is gone.
+// The world map's level-list component; it publishes the level queries, which outlive the map.
 #pragma once
 
 #include "core/LevelQueries.h"

@@ -28,10 +28,9 @@ CoreHarness::CoreHarness() {
     TopBarMap::notificationHeart = false;
 }
 
+// The harness resets the store and the data folder after its engine is gone.
 CoreHarness::~CoreHarness() {
-    plat::SettingsStore::resetCurrent();
     plat::Paths::setDataPath({});
-    plat::Paths::setPersistentDataPath({});
     plat::Log::stopCapture();
     DatabaseFile::forgetChecks();
 }
@@ -46,9 +45,10 @@ void writeLevelDatabase(const std::filesystem::path& file, int marker, int level
     SQLite::Database db(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     SQLite::Transaction transaction(db);
     // Only the positions the game reads carry values; C-named columns fill the positions nothing reads.
-    db.exec("CREATE TABLE GamePlay (LEVELS INTEGER, LEVEL_TIME INTEGER, CUSTOMER_COUNT INTEGER, STAR1_GOAL INTEGER,"
-            " STAR2_GOAL INTEGER, STAR3_GOAL INTEGER, CUSTOMER_TIME REAL, C7, C8, C9, C10, C11, ORDER_KINDS INTEGER,"
-            " GOAL_TYPE INTEGER, C14, STAR INTEGER, UNLOCK INTEGER)");
+    db.exec(
+        "CREATE TABLE GamePlay (LEVELS INTEGER, LEVEL_TIME INTEGER, CUSTOMER_COUNT INTEGER, STAR1_GOAL INTEGER,"
+        " STAR2_GOAL INTEGER, STAR3_GOAL INTEGER, CUSTOMER_TIME REAL, C7, C8, C9, C10, C11, ORDER_KINDS INTEGER,"
+        " GOAL_TYPE INTEGER, C14, STAR INTEGER, UNLOCK INTEGER)");
     db.exec("CREATE TABLE TimeInitCus (LEVELS INTEGER, C1, ARRIVAL_MIN REAL, ARRIVAL_MAX REAL)");
     db.exec("CREATE TABLE Food (LEVELS INTEGER, FOOD1 INTEGER, FOOD2 INTEGER, FOOD3 INTEGER)");
     for (const char* t : {"Upgrade", "UpgradeRestaurant2", "UpgradeRestaurant3", "UpgradeRestaurant4",
@@ -65,8 +65,9 @@ void writeLevelDatabase(const std::filesystem::path& file, int marker, int level
                 q.exec();
             }
     }
-    db.exec("CREATE TABLE MISSION (TITLE TEXT, CONTENT TEXT, COIN_REWARD INTEGER, GEM_REWARD INTEGER,"
-            " CUR_RESULT INTEGER, FINISH_RESULT INTEGER, IS_FINISH INTEGER, IS_DONE INTEGER)");
+    db.exec(
+        "CREATE TABLE MISSION (TITLE TEXT, CONTENT TEXT, COIN_REWARD INTEGER, GEM_REWARD INTEGER,"
+        " CUR_RESULT INTEGER, FINISH_RESULT INTEGER, IS_FINISH INTEGER, IS_DONE INTEGER)");
     SQLite::Statement level(db, "INSERT INTO GamePlay VALUES (?, ?, ?, ?, ?, ?, 25.5, 0, 0, 0, 0, 0, 5, ?, 0, 1, 0)");
     SQLite::Statement arrival(db, "INSERT INTO TimeInitCus VALUES (?, 0, 4.5, 8.25)");
     SQLite::Statement food(db, "INSERT INTO Food VALUES (?, 1, 2, 1)");

@@ -1,5 +1,4 @@
-// The core test fixture: the harness with content and data folders of its own, a fresh settings store and a
-// captured log; and a builder of small level databases.
+// The core test fixture (own content and data folders, fresh settings, captured log) and small level databases.
 #pragma once
 
 #include <filesystem>

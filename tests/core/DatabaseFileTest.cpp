@@ -1,5 +1,4 @@
-// The open procedure: which file it reads on a fresh install, with a local copy, with a downloaded copy that is
-// fine, damaged, short of levels or gone, and how it repairs the local copy.
+// The open procedure: which file it reads with each mix of packed, local and downloaded copies, and repairs.
 #include <gtest/gtest.h>
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -77,11 +76,11 @@ TEST_F(DatabaseFileTest, ChoosesTheFileByWhatIsPresent) {
              t.writeDownload(bytes.substr(0, bytes.size() / 2));
          },
          kLocal, "fails its check"},
-        {"downloaded copy lacks levels", [](DatabaseFileTest& t) { t.localAndDownload(100); },
-         kLocal, "rows for 100 of the 280 levels"},
+        {"downloaded copy lacks levels", [](DatabaseFileTest& t) { t.localAndDownload(100); }, kLocal,
+         "rows for 100 of the 280 levels"},
         {"downloaded copy lacks a table",
-         [](DatabaseFileTest& t) { t.localAndDownload(280, {"DROP TABLE UpgradeRestaurant6"}); },
-         kLocal, "no table UpgradeRestaurant6"},
+         [](DatabaseFileTest& t) { t.localAndDownload(280, {"DROP TABLE UpgradeRestaurant6"}); }, kLocal,
+         "no table UpgradeRestaurant6"},
         {"downloaded copy named but gone",
          [](DatabaseFileTest& t) {
              test::writeLevelDatabase(t.local(), kLocal);

@@ -1,5 +1,4 @@
-// The level database writers: stars and unlock marks, the developer reset, and mission marks matched by text
-// that is bound, apostrophes and quotes included.
+// The level database writers: stars, unlock marks, the developer reset, mission marks by bound text.
 #include <gtest/gtest.h>
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -16,13 +15,12 @@ namespace fs = std::filesystem;
 class DatabaseTest : public test::CoreHarness {
 protected:
     void SetUp() override {
-        test::writeLevelDatabase(
-            contentDir() / "Skilloro5.db", 11, 280,
-            {"UPDATE GamePlay SET STAR=3, UNLOCK=1",
-                          "INSERT INTO MISSION VALUES ('T1', 'Chef''s choice', 100, 2, 1, 1, 0, 0)",
-                          "INSERT INTO MISSION VALUES ('T2', 'Plain text', 100, 2, 1, 1, 0, 0)",
-                          "INSERT INTO MISSION VALUES ('T3', 'SERVE 10 customers', 0, 0, 0, 10, 0, 0)",
-                          "INSERT INTO MISSION VALUES ('T4', 'Chef''s choice', 50, 0, 1, 1, 0, 0)"});
+        test::writeLevelDatabase(contentDir() / "Skilloro5.db", 11, 280,
+                                 {"UPDATE GamePlay SET STAR=3, UNLOCK=1",
+                                  "INSERT INTO MISSION VALUES ('T1', 'Chef''s choice', 100, 2, 1, 1, 0, 0)",
+                                  "INSERT INTO MISSION VALUES ('T2', 'Plain text', 100, 2, 1, 1, 0, 0)",
+                                  "INSERT INTO MISSION VALUES ('T3', 'SERVE 10 customers', 0, 0, 0, 10, 0, 0)",
+                                  "INSERT INTO MISSION VALUES ('T4', 'Chef''s choice', 50, 0, 1, 1, 0, 0)"});
     }
     // Reads the local copy the writers wrote to.
     int value(const std::string& sql) {

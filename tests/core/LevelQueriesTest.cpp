@@ -1,5 +1,4 @@
-// The level queries on small databases: positions read, last row wins, no row keeps, truncation, bound values,
-// and the query object answering after the map that published it is gone.
+// The level queries on small databases: positions, last row wins, no row keeps, truncation, outliving the map.
 #include <gtest/gtest.h>
 
 #include "CoreHarness.h"
@@ -33,8 +32,8 @@ protected:
 
 TEST_F(LevelQueriesTest, ReadsEachFieldFromItsPosition) {
     usePacked({"UPDATE GamePlay SET STAR=2, ORDER_KINDS=9 WHERE LEVELS=40",
-                                          "UPDATE TimeInitCus SET ARRIVAL_MIN=3.25, ARRIVAL_MAX=6.5 WHERE LEVELS=40",
-                                          "UPDATE Food SET FOOD1=4, FOOD2=0, FOOD3=1 WHERE LEVELS=40"});
+               "UPDATE TimeInitCus SET ARRIVAL_MIN=3.25, ARRIVAL_MAX=6.5 WHERE LEVELS=40",
+               "UPDATE Food SET FOOD1=4, FOOD2=0, FOOD3=1 WHERE LEVELS=40"});
     setSentinels();
     loadLevel(40);
     EXPECT_EQ(S::TIME_LEVEL, 140);
@@ -67,8 +66,7 @@ TEST_F(LevelQueriesTest, ALevelWithoutRowsKeepsTheRecord) {
 
 TEST_F(LevelQueriesTest, TheLastOfSeveralRowsWins) {
     usePacked({"INSERT INTO GamePlay VALUES (7, 99, 98, 1, 2, 3, 40.0, 0,0,0,0,0, 17, 15, 0, 3, 0)",
-                            "INSERT INTO TimeInitCus VALUES (7, 0, 1.5, 2.5)",
-                            "INSERT INTO Food VALUES (7, 3, 1, 0)"});
+               "INSERT INTO TimeInitCus VALUES (7, 0, 1.5, 2.5)", "INSERT INTO Food VALUES (7, 3, 1, 0)"});
     setSentinels();
     loadLevel(7);
     EXPECT_EQ(S::TIME_LEVEL, 99);
@@ -105,7 +103,7 @@ TEST_F(LevelQueriesTest, LevelNumbersMatchAnIntegerColumnAsTheQuotedTextDid) {
     for (const char* type : {"INTEGER", "TEXT", "NUMERIC"}) {
         std::string create = std::string("CREATE TABLE Food2 (LEVELS ") + type + ", FOOD1, FOOD2, FOOD3)";
         usePacked({create, "INSERT INTO Food2 SELECT * FROM Food", "DROP TABLE Food",
-                                "ALTER TABLE Food2 RENAME TO Food", "UPDATE Food SET FOOD1=3 WHERE LEVELS=12"});
+                   "ALTER TABLE Food2 RENAME TO Food", "UPDATE Food SET FOOD1=3 WHERE LEVELS=12"});
         fs::remove(dataDir() / "Skilloro5.db");
         S::FoodID1 = -7;
         ASSERT_TRUE(q.LoadFood(12)) << type;
@@ -114,8 +112,8 @@ TEST_F(LevelQueriesTest, LevelNumbersMatchAnIntegerColumnAsTheQuotedTextDid) {
 }
 
 TEST_F(LevelQueriesTest, TimerCookReadsRestaurantOnesUpgradeTableAndKeepsTheLastResultWithoutARow) {
-    usePacked({"UPDATE Upgrade SET RankValue=5 WHERE IdProduct=2 AND Rank=1",
-                            "UPDATE UpgradeRestaurant2 SET RankValue=99"});
+    usePacked(
+        {"UPDATE Upgrade SET RankValue=5 WHERE IdProduct=2 AND Rank=1", "UPDATE UpgradeRestaurant2 SET RankValue=99"});
     EXPECT_EQ(q.TimerCook(1, 1), 7);
     EXPECT_EQ(q.TimerCook(2, 1), 5);
     EXPECT_EQ(q.TimerCook(9, 1), 5) << "no such row: the previous result";
@@ -125,7 +123,7 @@ TEST_F(LevelQueriesTest, TimerCookReadsRestaurantOnesUpgradeTableAndKeepsTheLast
 
 TEST_F(LevelQueriesTest, ArrivalListTakesEveryColumnFromPositionTwoAndFillsEmptyOnes) {
     usePacked({"ALTER TABLE TimeInitCus ADD COLUMN EXTRA REAL",
-                            "UPDATE TimeInitCus SET ARRIVAL_MAX=NULL, EXTRA=9.75 WHERE LEVELS=3"});
+               "UPDATE TimeInitCus SET ARRIVAL_MAX=NULL, EXTRA=9.75 WHERE LEVELS=3"});
     ASSERT_TRUE(q.LoadTimeCharacter(3));
     ASSERT_EQ(S::ListTimeCus.size(), 3u);
     EXPECT_FLOAT_EQ(S::ListTimeCus[0], 4.5f);
@@ -136,8 +134,8 @@ TEST_F(LevelQueriesTest, ArrivalListTakesEveryColumnFromPositionTwoAndFillsEmpty
 
 TEST_F(LevelQueriesTest, MissionProgressMatchesContainedTextAndTakesTheLargestGoal) {
     usePacked({"INSERT INTO MISSION VALUES ('A', 'SERVE 10 customers', 0, 0, 4, 10, 0, 0)",
-                            "INSERT INTO MISSION VALUES ('B', 'SERVE 50 customers', 0, 0, 8, 50, 0, 0)",
-                            "INSERT INTO MISSION VALUES ('C', 'Chef''s DRINK', 0, 0, 2, 30, 0, 0)"});
+               "INSERT INTO MISSION VALUES ('B', 'SERVE 50 customers', 0, 0, 8, 50, 0, 0)",
+               "INSERT INTO MISSION VALUES ('C', 'Chef''s DRINK', 0, 0, 2, 30, 0, 0)"});
     EXPECT_EQ(q.GetCurResult("SERVE"), 8);
     EXPECT_EQ(q.GetCurResult("Chef's"), 2);
     EXPECT_EQ(q.GetCurResult("nothing like it"), 2) << "no row: the previous result";

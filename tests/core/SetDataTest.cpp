@@ -19,8 +19,8 @@ protected:
     // Every field InitValue loads, set to a value no default has.
     void scramble() {
         for (int* f : {&S::Round_Pan_Num, &S::Dish_Bugger_Num, &S::Square_Pan_Num, &S::Dish_Hotdog_Num, &S::MeatUp,
-                       &S::SausageUp, &S::HotdogUp, &S::BurgerUp, &S::TomatoUp, &S::CokeUp, &S::FriedUp,
-                       &S::MachineUp, &S::LettuceUp, &S::CheeseUp, &S::SodaUp, &S::ChetkupUp, &S::AlreadyReviewed})
+                       &S::SausageUp, &S::HotdogUp, &S::BurgerUp, &S::TomatoUp, &S::CokeUp, &S::FriedUp, &S::MachineUp,
+                       &S::LettuceUp, &S::CheeseUp, &S::SodaUp, &S::ChetkupUp, &S::AlreadyReviewed})
             *f = -9;
         S::TimeMeat = S::TimeSausage = S::TimeSoda = S::TimeFried = -9;
         for (int r = 2; r <= 7; ++r) {
@@ -33,9 +33,9 @@ protected:
 TEST_F(SetDataTest, FreshInstallLoadsOnesAndSevensAndStoresNothing) {
     scramble();
     setData.InitValue();
-    for (int f : {S::Round_Pan_Num, S::Dish_Bugger_Num, S::Square_Pan_Num, S::Dish_Hotdog_Num, S::MeatUp,
-                  S::SausageUp, S::HotdogUp, S::BurgerUp, S::TomatoUp, S::CokeUp, S::FriedUp, S::MachineUp,
-                  S::LettuceUp, S::CheeseUp, S::SodaUp, S::ChetkupUp})
+    for (int f : {S::Round_Pan_Num, S::Dish_Bugger_Num, S::Square_Pan_Num, S::Dish_Hotdog_Num, S::MeatUp, S::SausageUp,
+                  S::HotdogUp, S::BurgerUp, S::TomatoUp, S::CokeUp, S::FriedUp, S::MachineUp, S::LettuceUp, S::CheeseUp,
+                  S::SodaUp, S::ChetkupUp})
         EXPECT_EQ(f, 1);
     for (float f : {S::TimeMeat, S::TimeSausage, S::TimeSoda, S::TimeFried}) EXPECT_FLOAT_EQ(f, 7.0f);
     for (int r = 2; r <= 7; ++r) {
@@ -55,11 +55,16 @@ TEST_F(SetDataTest, StoredValuesLoadUncheckedUnderTheirOwnNames) {
         const int* field;
     };
     const Case cases[] = {
-        {"Disk2", 0, &S::Dish_Hotdog_Num},    {"MeatUp", 5, &S::MeatUp},
-        {"ChetkupUp", 3, &S::ChetkupUp},      {"GuacaoleUp", 2, &S::GuacaoleUp},
-        {"MachineNachoUp", 3, &S::MachineNachoUp}, {"TimeTaco", 4, &S::TimeTaco},
-        {"R3_YorgurtUp", 2, &S::R3_YorgurtUp}, {"R5_Soda2Up", 3, &S::R5_Soda2Up},
-        {"R7_TimeMachineNacho", 5, &S::R7_TimeMachineNacho}, {"AlreadyReviewed", 2, &S::AlreadyReviewed},
+        {"Disk2", 0, &S::Dish_Hotdog_Num},
+        {"MeatUp", 5, &S::MeatUp},
+        {"ChetkupUp", 3, &S::ChetkupUp},
+        {"GuacaoleUp", 2, &S::GuacaoleUp},
+        {"MachineNachoUp", 3, &S::MachineNachoUp},
+        {"TimeTaco", 4, &S::TimeTaco},
+        {"R3_YorgurtUp", 2, &S::R3_YorgurtUp},
+        {"R5_Soda2Up", 3, &S::R5_Soda2Up},
+        {"R7_TimeMachineNacho", 5, &S::R7_TimeMachineNacho},
+        {"AlreadyReviewed", 2, &S::AlreadyReviewed},
     };
     for (const Case& c : cases) store().setInt(c.key, c.stored);
     store().setInt("TimeMeat", 4);

@@ -56,7 +56,8 @@ TEST_F(SettingsStoreXTest, Int64IsKeptAsDecimalTextAndJunkReadsAsTheDefault) {
         const char* what;
         const char* text;
     };
-    const Case junk[] = {{"empty", ""}, {"words", "lots"}, {"trailing junk", "12x"}, {"too big", "99999999999999999999"}};
+    const Case junk[] = {
+        {"empty", ""}, {"words", "lots"}, {"trailing junk", "12x"}, {"too big", "99999999999999999999"}};
     for (const Case& c : junk) {
         store().setString("k", c.text);
         EXPECT_EQ(SettingsStoreX::GetInt64("k", -5), -5) << c.what;

@@ -1,5 +1,4 @@
-// The wallet: defaults that are returned but not stored, the life repairs and countdown, floors, saturation,
-// explicit saves, and which counters are refreshed.
+// The wallet: defaults, life repairs and countdown, floors, saturation, explicit saves and refreshes.
 #include <gtest/gtest.h>
 
 #include <climits>
