@@ -5,16 +5,17 @@
 
 using S = GameSetting;
 
-#define GAME_RESTAURANT(P, PREFIX)                                                                               \
-    S::Restaurant {                                                                                              \
-        PREFIX, {&S::P##BurritoUp, &S::P##TacoUp,         &S::P##Cheese2Up, &S::P##Meat2Up,                      \
-                 &S::P##SaladUp,   &S::P##GuacaoleUp,     &S::P##ChilliUp,  &S::P##YorgurtUp,                    \
-                 &S::P##Soda2Up,   &S::P##MachineNachoUp, &S::P##NachoUp},                                       \
-            {&S::P##TimeBurrito, &S::P##TimeTaco, &S::P##TimeMachineNacho}, {                                    \
-            &S::P##PriceBurrito, &S::P##PriceTaco, &S::P##PriceCheese, &S::P##PriceMeat2, &S::P##PriceGuacaole,  \
-                &S::P##PriceChilli, &S::P##PriceYorgurt, &S::P##PriceSalad, &S::P##PriceSoda2, &S::P##PriceNacho \
-        }                                                                                                        \
-    }
+// clang-format off
+#define GAME_RESTAURANT(P, PREFIX)                                                                        \
+    S::Restaurant{PREFIX,                                                                                 \
+        {&S::P##BurritoUp, &S::P##TacoUp, &S::P##Cheese2Up, &S::P##Meat2Up, &S::P##SaladUp,               \
+         &S::P##GuacaoleUp, &S::P##ChilliUp, &S::P##YorgurtUp, &S::P##Soda2Up, &S::P##MachineNachoUp,     \
+         &S::P##NachoUp},                                                                                 \
+        {&S::P##TimeBurrito, &S::P##TimeTaco, &S::P##TimeMachineNacho},                                   \
+        {&S::P##PriceBurrito, &S::P##PriceTaco, &S::P##PriceCheese, &S::P##PriceMeat2,                    \
+         &S::P##PriceGuacaole, &S::P##PriceChilli, &S::P##PriceYorgurt, &S::P##PriceSalad,                \
+         &S::P##PriceSoda2, &S::P##PriceNacho}}
+// clang-format on
 
 const GameSetting::Restaurant* GameSetting::restaurant(int number) {
     static const std::array<Restaurant, 6> table = {GAME_RESTAURANT(, ""),       GAME_RESTAURANT(R3_, "R3_"),
