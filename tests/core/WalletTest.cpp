@@ -225,7 +225,8 @@ TEST_F(WalletRefreshTest, HiddenCountersStillRefreshAndGoneOnesAreSkipped) {
     engine().destroy(bar->gameObject());
     frames(1);
     EXPECT_FALSE(TopBarMap::instance) << "a gone bar reads as absent";
-    clearTexts();
+    bar = nullptr;
+    offer->txtGem = "-";
     GameConstan::AddGem(-2);  // as in a level: no map, only the offer
     EXPECT_EQ(offer->txtGem, "1");
     engine().destroy(offer->gameObject());
