@@ -2,6 +2,7 @@
 #include "core/DatabaseFile.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cctype>
@@ -48,19 +49,27 @@ std::string lower(std::string s) {
     return s;
 }
 
-std::optional<std::string> checkNow(const fs::path& file) {
+struct Verdict {
+    enum Kind { Fit, Unfit, Busy } kind = Fit;
+    std::string why;
+};
+
+Verdict unfit(std::string why) { return {Verdict::Unfit, std::move(why)}; }
+
+Verdict checkNow(const fs::path& file) {
     std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) return "no such file";
-    if (fs::file_size(file, ec) == 0) return "the file is empty";
+    if (!fs::is_regular_file(file, ec)) return unfit("no such file");
+    if (fs::file_size(file, ec) == 0) return unfit("the file is empty");
     try {
         SQLite::Database db(file.string(), SQLite::OPEN_READONLY);
         std::string verdict = db.execAndGet("PRAGMA quick_check").getString();
-        if (verdict != "ok") return "quick_check: " + verdict;
+        if (verdict != "ok") return unfit("quick_check: " + verdict);
         for (const TableShape& t : tableShapes()) {
             SQLite::Statement isTable(
                 db, "SELECT COUNT(*) FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE");
             isTable.bind(1, t.name);
-            if (!isTable.executeStep() || isTable.getColumn(0).getInt() == 0) return std::string("no table ") + t.name;
+            if (!isTable.executeStep() || isTable.getColumn(0).getInt() == 0)
+                return unfit(std::string("no table ") + t.name);
             SQLite::Statement columns(db, "SELECT name FROM pragma_table_info(?)");
             columns.bind(1, t.name);
             std::set<std::string> names;
@@ -70,26 +79,31 @@ std::optional<std::string> checkNow(const fs::path& file) {
                 ++count;
             }
             if (count < t.minColumns)
-                return fmt::format("table {} has {} columns, the game reads {}", t.name, count, t.minColumns);
+                return unfit(fmt::format("table {} has {} columns, the game reads {}", t.name, count, t.minColumns));
             for (const std::string& n : t.named)
-                if (!names.count(n)) return fmt::format("table {} has no column {}", t.name, n);
+                if (!names.count(n)) return unfit(fmt::format("table {} has no column {}", t.name, n));
         }
         SQLite::Statement levels(db, "SELECT COUNT(DISTINCT LEVELS) FROM GamePlay WHERE LEVELS BETWEEN 1 AND ?");
         levels.bind(1, DatabaseFile::kLevelCount);
         levels.executeStep();
         int found = levels.getColumn(0).getInt();
         if (found != DatabaseFile::kLevelCount)
-            return fmt::format("GamePlay has rows for {} of the {} levels", found, DatabaseFile::kLevelCount);
+            return unfit(fmt::format("GamePlay has rows for {} of the {} levels", found, DatabaseFile::kLevelCount));
+    } catch (const SQLite::Exception& e) {
+        // A file another connection holds is in use, not damaged.
+        int code = e.getErrorCode() & 0xff;
+        if (code == SQLITE_BUSY || code == SQLITE_LOCKED) return {Verdict::Busy, e.what()};
+        return unfit(e.what());
     } catch (const std::exception& e) {
-        return std::string(e.what());
+        return unfit(e.what());
     }
-    return std::nullopt;
+    return {};
 }
 
 struct KeptCheck {
     std::uintmax_t size;
     fs::file_time_type modified;
-    std::optional<std::string> problem;
+    Verdict verdict;
 };
 
 std::map<std::string, KeptCheck>& keptChecks() {
@@ -97,13 +111,8 @@ std::map<std::string, KeptCheck>& keptChecks() {
     return kept;
 }
 
-}  // namespace
-
-fs::path DatabaseFile::packedPath() { return plat::Paths::dataPath() / GameConstan::dataName; }
-
-fs::path DatabaseFile::localPath() { return plat::Paths::persistentDataPath() / GameConstan::dataName; }
-
-std::optional<std::string> DatabaseFile::problem(const fs::path& file) {
+// The check, or its kept result while the file's size and modification time are those it was made on.
+Verdict inspect(const fs::path& file) {
     std::error_code sizeError, timeError;
     std::uintmax_t size = fs::file_size(file, sizeError);
     fs::file_time_type modified = fs::last_write_time(file, timeError);
@@ -113,21 +122,38 @@ std::optional<std::string> DatabaseFile::problem(const fs::path& file) {
     }
     auto it = keptChecks().find(file.string());
     if (it != keptChecks().end() && it->second.size == size && it->second.modified == modified)
-        return it->second.problem;
-    std::optional<std::string> found = checkNow(file);
-    keptChecks()[file.string()] = KeptCheck{size, modified, found};
+        return it->second.verdict;
+    Verdict found = checkNow(file);
+    if (found.kind != Verdict::Busy) keptChecks()[file.string()] = KeptCheck{size, modified, found};
     return found;
+}
+
+}  // namespace
+
+fs::path DatabaseFile::packedPath() { return plat::Paths::dataPath() / GameConstan::dataName; }
+
+fs::path DatabaseFile::localPath() { return plat::Paths::persistentDataPath() / GameConstan::dataName; }
+
+std::optional<std::string> DatabaseFile::problem(const fs::path& file) {
+    Verdict v = inspect(file);
+    if (v.kind == Verdict::Fit) return std::nullopt;
+    return v.why;
 }
 
 void DatabaseFile::forgetChecks() { keptChecks().clear(); }
 
 bool DatabaseFile::ensureLocalCopy() {
     fs::path local = localPath();
-    std::optional<std::string> why = problem(local);
-    if (!why) return true;
+    Verdict verdict = inspect(local);
+    if (verdict.kind == Verdict::Fit) return true;
+    if (verdict.kind == Verdict::Busy) {
+        // Copying over it would throw away what was written to it; the statements will report the lock.
+        Log::warningf("the local level database {} is in use ({})", local.string(), verdict.why);
+        return true;
+    }
     if (plat::Paths::fileExists(local))
         Log::warningf("the local level database {} is unusable ({}); copying the packed one again", local.string(),
-                      *why);
+                      verdict.why);
     else
         Log::infof("copying the packed level database to {}", local.string());
 

@@ -104,6 +104,19 @@ TEST_F(DatabaseTest, ProgressWriterAddsTheKindsIncrementOrWritesZero) {
     GameConstan::_numberResultUpdate1 = 0;
 }
 
+TEST_F(DatabaseTest, AFailingStatementEndsTheWorkWithALogLineInsteadOfACrash) {
+    ASSERT_TRUE(Database::update_Star(5, 1));  // makes and checks the local copy
+    SQLite::Database other((dataDir() / "Skilloro5.db").string(), SQLite::OPEN_READWRITE);
+    other.exec("BEGIN EXCLUSIVE");
+    plat::Log::clearCapture();
+    EXPECT_FALSE(Database::update_Star(5, 2));
+    EXPECT_FALSE(Database::update_Star_unlockl(5, 2));
+    EXPECT_TRUE(plat::Log::contains("update_Star: database is locked"));
+    other.exec("ROLLBACK");
+    EXPECT_EQ(level("STAR", 5), 1);
+    EXPECT_EQ(level("UNLOCK", 6), 1) << "nothing of the failed pair was written";
+}
+
 TEST_F(DatabaseTest, WritersWithNoDatabaseWriteNothingAndSaySo) {
     fs::remove(contentDir() / "Skilloro5.db");
     fs::remove(dataDir() / "Skilloro5.db");
