@@ -3,11 +3,16 @@
 
 #include "core/GameConstan.h"
 #include "core/GameSetting.h"
+#include "engine/RefRemap.h"
 
-void NeedBuyCus::updateTextCoinGem() { txtGem = std::to_string(GameConstan::GetGem()); }
+void NeedBuyCus::updateTextCoinGem() {
+    if (eng::Text* gems = txtGem.get()) gems->setText(GameConstan::GetGem());
+}
 
 void NeedBuyCus::onEnable() {
     intance = this;
     updateTextCoinGem();
     GameSetting::_gameState = GameState::isPause;
 }
+
+void NeedBuyCus::remapRefs(eng::RefRemap& r) { r(txtGem); }

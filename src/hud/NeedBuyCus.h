@@ -1,21 +1,22 @@
 // The buy-more offer of a level (3 more customers or 30 more seconds): its published instance and gem count.
 #pragma once
 
-#include <string>
-
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/Text.h"
 
 class NeedBuyCus : public eng::Behaviour<NeedBuyCus> {
 public:
     // The offer last activated; reads as absent once its object is gone.
     static inline eng::Ref<NeedBuyCus> intance;
 
-    // The text the offer shows for the gem balance.
-    std::string txtGem;
+    // The counter the offer shows the gem balance in.
+    eng::Ref<eng::Text> txtGem;
 
     // Redraws the gem count from the wallet.
     void updateTextCoinGem();
+
+    void remapRefs(eng::RefRemap& r) override;
 
 protected:
     // Publishes the offer, shows the gem balance and pauses the level without stopping time.

@@ -4,11 +4,12 @@
 #include <chrono>
 
 #include "core/GameConstan.h"
+#include "engine/RefRemap.h"
 #include "platform/SettingsStore.h"
 
 void TopBarMap::updateCoinGem() {
-    txtCoin = std::to_string(GameConstan::GetCoin());
-    txtGem = std::to_string(GameConstan::GetGem());
+    if (eng::Text* coins = txtCoin.get()) coins->setText(GameConstan::GetCoin());
+    if (eng::Text* gems = txtGem.get()) gems->setText(GameConstan::GetGem());
 }
 
 void TopBarMap::TimeDelayheart() {
@@ -25,4 +26,9 @@ void TopBarMap::onEnable() {
     plat::SettingsStore& store = plat::SettingsStore::current();
     if (!store.hasKey("PlayerCoins")) store.setInt("PlayerCoins", 0);
     if (!store.hasKey("PlayerGems1")) store.setInt("PlayerGems1", 3);
+}
+
+void TopBarMap::remapRefs(eng::RefRemap& r) {
+    r(txtCoin);
+    r(txtGem);
 }

@@ -176,13 +176,32 @@ class WalletRefreshTest : public WalletTest {
 protected:
     TopBarMap* bar = nullptr;
     NeedBuyCus* offer = nullptr;
+    eng::Text* barCoins = nullptr;
+    eng::Text* barGems = nullptr;
+    eng::Text* offerGems = nullptr;
 
-    void SetUp() override {
-        bar = make("TopBar")->addComponent<TopBarMap>();
-        offer = make("BuyMore")->addComponent<NeedBuyCus>();
-        bar->txtCoin = bar->txtGem = offer->txtGem = "-";
+    // A counter object under the given parent; the bar and the offer are wired to it before they activate.
+    static eng::Text* counter(eng::GameObject* parent, const char* name) {
+        return parent->createChild(name)->addComponent<eng::Text>();
     }
-    void clearTexts() { bar->txtCoin = bar->txtGem = offer->txtGem = "-"; }
+    void SetUp() override {
+        eng::GameObject* barObject = make("TopBar");
+        barObject->setActive(false);
+        barCoins = counter(barObject, "Coins");
+        barGems = counter(barObject, "Gems");
+        bar = barObject->addComponent<TopBarMap>();
+        bar->txtCoin = barCoins;
+        bar->txtGem = barGems;
+        barObject->setActive(true);
+        eng::GameObject* offerObject = make("BuyMore");
+        offerObject->setActive(false);
+        offerGems = counter(offerObject, "Gems");
+        offer = offerObject->addComponent<NeedBuyCus>();
+        offer->txtGem = offerGems;
+        offerObject->setActive(true);
+        clearTexts();
+    }
+    void clearTexts() { barCoins->text = barGems->text = offerGems->text = "-"; }
 };
 
 TEST_F(WalletRefreshTest, ActivationPublishesStoresAbsentBalancesAndShowsTheOffersGems) {
@@ -198,8 +217,12 @@ TEST_F(WalletRefreshTest, ActivationPublishesStoresAbsentBalancesAndShowsTheOffe
     EXPECT_EQ(TopBarMap::instance.get(), second) << "the bar last activated";
     EXPECT_EQ(store().getInt("PlayerCoins"), 40) << "present balances are kept";
     EXPECT_EQ(store().getInt("PlayerGems1"), 9);
-    NeedBuyCus* again = make("BuyMore2")->addComponent<NeedBuyCus>();
-    EXPECT_EQ(again->txtGem, "9");
+    eng::GameObject* againObject = make("BuyMore2");
+    againObject->setActive(false);
+    NeedBuyCus* again = againObject->addComponent<NeedBuyCus>();
+    again->txtGem = counter(againObject, "Gems");
+    againObject->setActive(true);
+    EXPECT_EQ(again->txtGem->text, "9") << "activation shows the balance";
 }
 
 TEST_F(WalletRefreshTest, CoinsRefreshTheBarGemsTheBarAndTheOfferSpendingRefreshesNothing) {
@@ -207,35 +230,48 @@ TEST_F(WalletRefreshTest, CoinsRefreshTheBarGemsTheBarAndTheOfferSpendingRefresh
     store().setInt("PlayerGems1", 5);
     clearTexts();
     GameConstan::TruCoin(30);
-    EXPECT_EQ(bar->txtCoin, "-") << "TruCoin refreshes nothing";
+    EXPECT_EQ(barCoins->text, "-") << "TruCoin refreshes nothing";
     GameConstan::AddCoin(-10);
-    EXPECT_EQ(bar->txtCoin, "60");
-    EXPECT_EQ(bar->txtGem, "5");
-    EXPECT_EQ(offer->txtGem, "-") << "coins leave the offer alone";
+    EXPECT_EQ(barCoins->text, "60");
+    EXPECT_EQ(barGems->text, "5");
+    EXPECT_EQ(offerGems->text, "-") << "coins leave the offer alone";
     GameConstan::AddGem(-2);
-    EXPECT_EQ(bar->txtGem, "3");
-    EXPECT_EQ(offer->txtGem, "3");
+    EXPECT_EQ(barGems->text, "3");
+    EXPECT_EQ(offerGems->text, "3");
 }
 
 TEST_F(WalletRefreshTest, HiddenCountersStillRefreshAndGoneOnesAreSkipped) {
     bar->gameObject()->setActive(false);
     GameConstan::AddCoin(7);
-    EXPECT_EQ(bar->txtCoin, "7") << "a live hidden bar is refreshed";
+    EXPECT_EQ(barCoins->text, "7") << "a live hidden bar is refreshed";
 
     engine().destroy(bar->gameObject());
     frames(1);
     EXPECT_FALSE(TopBarMap::instance) << "a gone bar reads as absent";
     bar = nullptr;
-    offer->txtGem = "-";
+    barCoins = barGems = nullptr;
+    offerGems->text = "-";
     GameConstan::AddGem(-2);  // as in a level: no map, only the offer
-    EXPECT_EQ(offer->txtGem, "1");
+    EXPECT_EQ(offerGems->text, "1");
     engine().destroy(offer->gameObject());
     frames(1);
     EXPECT_FALSE(NeedBuyCus::intance);
+    offerGems = nullptr;
     GameConstan::AddGem(1);
     GameConstan::AddCoin(1);
     EXPECT_EQ(GameConstan::GetGem(), 2);
     EXPECT_EQ(GameConstan::GetCoin(), 8);
+}
+
+TEST_F(WalletRefreshTest, ACopiedBarAndOfferDrawIntoTheirOwnCounters) {
+    eng::GameObject* barCopy = engine().instantiate(*bar->gameObject());
+    eng::GameObject* offerCopy = engine().instantiate(*offer->gameObject());
+    clearTexts();
+    GameConstan::AddGem(4);
+    EXPECT_EQ(barCopy->find("Gems")->getComponent<eng::Text>()->text, "7");
+    EXPECT_EQ(offerCopy->find("Gems")->getComponent<eng::Text>()->text, "7");
+    EXPECT_EQ(barGems->text, "-") << "only the bar last activated is refreshed";
+    EXPECT_EQ(offerGems->text, "-");
 }
 
 TEST(GameConstanTest, ConvertTimeGivesTwoDigitMinutesAndSeconds) {
