@@ -3,6 +3,7 @@
 
 #include "core/GameConstan.h"
 #include "core/GameSetting.h"
+#include "engine/MethodTable.h"
 #include "engine/RefRemap.h"
 
 void NeedBuyCus::updateTextCoinGem() {
@@ -15,4 +16,18 @@ void NeedBuyCus::onEnable() {
     GameSetting::_gameState = GameState::isPause;
 }
 
-void NeedBuyCus::remapRefs(eng::RefRemap& r) { r(txtGem); }
+void NeedBuyCus::Quit() {
+    if (GameLost) GameLost->setActive(true);
+    gameObject()->setActive(false);
+    if (GameSetting::_gameState == GameState::isPause) GameSetting::_gameState = GameState::isPlaying;
+}
+
+bool NeedBuyCus::call(std::string_view method, const eng::Arg& arg) {
+    static const eng::MethodTable<NeedBuyCus> table{{"Quit", &NeedBuyCus::Quit}};
+    return table.call(*this, method, arg) || Behaviour::call(method, arg);
+}
+
+void NeedBuyCus::remapRefs(eng::RefRemap& r) {
+    r(txtGem);
+    r(GameLost);
+}

@@ -1,45 +1,591 @@
-// The level controller's level start, arrivals, goal check and post-level flow.
+// The level controller's level start, arrivals, level clock, goal check, offers, pause and post-level flow.
 #include "level/GameManage.h"
 
-#include "engine/MethodTable.h"
-#include "level/ListOrder.h"
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <optional>
 
-void GameManage::onEnable() { instance = this; }
-void GameManage::update() {}
-void GameManage::UpdateImage() {}
-void GameManage::UpgradeCoke() {}
-void GameManage::InitChar() {}
-bool GameManage::CheckOutInitCustomer() const { return false; }
-void GameManage::CountDownTimer() {}
-void GameManage::RemoveCustomer() {}
-void GameManage::RemoveAllCoin() {}
-void GameManage::CheckGameOver() {}
-void GameManage::NeedCusbuy() {}
-void GameManage::NeedTimeBuy() {}
-void GameManage::GameOver() {}
-void GameManage::PauseGame() {}
-void GameManage::ResumeGame() {}
-void GameManage::toggleMusic() {}
-void GameManage::QuitMission() {}
-void GameManage::GameWin() {}
-void GameManage::showCongratualation() {}
-void GameManage::showCongratualation2() {}
-void GameManage::showCongratualation3() {}
-void GameManage::showCongratualation4() {}
-void GameManage::showCongratualation5() {}
-void GameManage::showCongratualation6() {}
-void GameManage::ShowRatePopUp() {}
-void GameManage::showRateCouter(int) {}
-void GameManage::showRateStand() {}
-void GameManage::ShowRate() {}
-void GameManage::showSbrOrAds(int) {}
-void GameManage::ShowAdsLoading() {}
+#include "core/GameConstan.h"
+#include "core/GameSetting.h"
+#include "core/SceneLoading.h"
+#include "engine/AudioSource.h"
+#include "engine/Engine.h"
+#include "engine/Image.h"
+#include "engine/MethodTable.h"
+#include "engine/Text.h"
+#include "hud/GameLost.h"
+#include "hud/TopBar.h"
+#include "hud/TutorialController.h"
+#include "hud/TutorialRes2.h"
+#include "level/GoalType.h"
+#include "level/ListOrder.h"
+#include "level/PlayerController.h"
+#include "level/Restaurants.h"
+#include "platform/Log.h"
+#include "platform/PropertyList.h"
+#include "platform/SettingsStore.h"
+#include "stations/StationRules.h"
+
+namespace {
+
+using GS = GameSetting;
+
+constexpr int kSlots = 4;
+constexpr float kCounterZone = 700;  // customers with local x inside (-700, 700) stand at the counter
+constexpr int kOfferPrice = GameConstan::gem_buyCus;
+
+eng::Engine& engine() { return eng::Engine::get(); }
+plat::SettingsStore& store() { return plat::SettingsStore::current(); }
+
+float arrivalDelay() {
+    return engine().random().range(GS::ListTimeCusRandom[0], GS::ListTimeCusRandom[1]);
+}
+
+TopBar* topBar() { return TopBar::instance.get(); }
+
+// PENDING-SOUND: SoundManager, BackgroudMusic and RatingManager.
+void buttonClick() {}
+void resumeMusic() {}
+void setRateStand(bool) {}
+
+// The remote configuration as the main menu stored it; a text that does not parse reads as empty.
+plat::PlistDict remoteConfiguration() {
+    std::string text = store().getString(GameConstan::KEY_CONTENT_PLIST);
+    return plat::PropertyList::parse(text).value_or(plat::PlistDict{});
+}
+
+void copyRemoteValue(const plat::PlistDict& config, std::string_view key) {
+    auto it = config.find(std::string(key));
+    if (it != config.end()) store().setString(key, it->second.text());
+}
+
+// A whole positive decimal number, or nothing.
+std::optional<std::int64_t> positiveCount(const plat::PlistDict& config, std::string_view key) {
+    auto it = config.find(std::string(key));
+    if (it == config.end()) return std::nullopt;
+    const std::string& text = it->second.text();
+    std::int64_t value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || end != text.data() + text.size() || value <= 0) return std::nullopt;
+    return value;
+}
+
+// The count of the goal counter the level measures.
+int goalCounter(int goalType) {
+    switch (GoalType::counter(goalType)) {
+    case GoalType::Counter::Coins: return GS::Current_Coins;
+    case GoalType::Counter::Heart: return GS::Current_Heart;
+    case GoalType::Counter::Dishes: return GS::Current_Gems;
+    case GoalType::Counter::None: break;
+    }
+    return 0;
+}
+
+void show(const eng::Ref<eng::GameObject>& o) {
+    if (o) o->setActive(true);
+}
+void hide(const eng::Ref<eng::GameObject>& o) {
+    if (o) o->setActive(false);
+}
+
+void setSprite(const eng::Ref<eng::Image>& image, const std::string& path) {
+    if (image) image->sprite = engine().resources().sprite(path);
+}
+
+// Shows the owned stations of one line, at most as many as the scene holds, and adds their registry keys.
+void openLine(const std::vector<eng::Ref<eng::GameObject>>& stations, int owned, StateRegistry& registry,
+              std::string_view keyPrefix) {
+    int n = std::clamp(owned, 0, static_cast<int>(stations.size()));
+    for (int i = 0; i < n; ++i) {
+        show(stations[static_cast<std::size_t>(i)]);
+        registry.set(std::string(keyPrefix) + std::to_string(i), 0);
+    }
+}
+
+}  // namespace
+
+bool GameManage::isShowing(const eng::Ref<eng::GameObject>& object) {
+    eng::GameObject* o = object.get();
+    return o && o->activeInHierarchy();
+}
 
 ListOrder* GameManage::slot(int i) const {
     if (i < 0 || i >= static_cast<int>(ListOrders.size())) return nullptr;
-    auto* o = ListOrders[i].get();
+    eng::GameObject* o = ListOrders[static_cast<std::size_t>(i)].get();
     return o ? o->getComponent<ListOrder>() : nullptr;
 }
+
+// ---- Level start ----
+
+void GameManage::onEnable() {
+    instance = this;
+    // A broken-rule panel belongs to the level it was broken in.
+    GameLost::errorPlay = false;
+    UpdateImage();
+
+    PlayerController::hungry = false;
+    num_customer = 0;
+    GS::Current_Coins = GS::Current_Heart = GS::Current_Gems = 0;
+
+    _rand = engine().random().range(0, 8);
+
+    SetState_Round_Pan.clear();
+    SetState_Square_Pan.clear();
+    SetState_ListDish_Bugger.clear();
+    SetState_ListDish_Hotdog.clear();
+    List_Fried.clear();
+    StateMachine.clear();
+    StateMachine.set("Machine", 0);
+
+    bool secondMain = GS::FoodID2 >= 1;
+    if (secondMain) openLine(Square_Pan, GS::Square_Pan_Num, SetState_Square_Pan, "Sausage");
+    for (int i = 0; i < 3; ++i) List_Fried.set("Fried" + std::to_string(i), 0);
+    openLine(Round_Pan, GS::Round_Pan_Num, SetState_Round_Pan, "Meat");
+    openLine(ListDish_Bugger, GS::Dish_Bugger_Num, SetState_ListDish_Bugger, "Bugger");
+    if (secondMain) openLine(ListDish_Hotdog, GS::Dish_Hotdog_Num, SetState_ListDish_Hotdog, "Hotdog");
+
+    idListOrder = engine().random().range(0, kSlots);
+    invoke("InitChar", arrivalDelay());
+    invokeRepeating("CountDownTimer", 0, 1);
+
+    if (GameConstan::notFire) GameConstan::AddNumberNotFire(-1);
+    if (GameConstan::doubleCoin) GameConstan::AddNumberDoubleCoin(-1);
+    if (GameConstan::fastCooking) GameConstan::AddNumberFastCook(-1);
+
+    if (eng::Text* t = _textMissionDone.get()) t->setText(GameConstan::getNumberMission());
+
+    GS::isFBLogin = true;
+    GS::isTestGame = false;
+    _StateGame = false;
+}
+
+void GameManage::UpdateImage() {
+    int r = Restaurants::ofLevel(GS::Num_Levels);
+    if (r == 0) return;
+
+    struct Picture {
+        const eng::Ref<eng::Image>* image;
+        int level;
+        std::string_view suffix;
+    };
+    std::array<Picture, 10> pictures{};
+    if (r == 1) {
+        pictures = {{{&Item1, GS::MeatUp, "/burgers"},
+                     {&Item2, GS::SausageUp, "/hotdogs"},
+                     {&Item3, GS::BurgerUp, "/burgerbun"},
+                     {&Item4, GS::HotdogUp, "/hotdogbun"},
+                     {&Item5, GS::TomatoUp, "/tomato"},
+                     {&Item6, GS::LettuceUp, "/lettuce"},
+                     {&Item7, GS::CheeseUp, "/cheese"},
+                     {&Item8, GS::ChetkupUp, "/ketchup"},
+                     {&Item9, GS::MachineUp, "/Machine0"},
+                     {&Item10, GS::CokeUp, "/coke"}}};
+    } else {
+        // Indices into the restaurant's level fields, in the order of GameSetting::levelKeys.
+        const auto& lv = GS::restaurant(r)->levels;
+        pictures = {{{&Item1, *lv[2], "/cheese"},
+                     {&Item2, *lv[3], "/meat"},
+                     {&Item3, *lv[4], "/salad"},
+                     {&Item4, *lv[5], "/guacamole"},
+                     {&Item5, *lv[0], "/burrito"},
+                     {&Item6, *lv[1], "/taco"},
+                     {&Item7, *lv[6], "/chilli"},
+                     {&Item8, *lv[7], "/yogurt"},
+                     {&Item9, *lv[9], "/nacho_machine"},
+                     {&Item10, *lv[8], "/freezer"}}};
+    }
+    std::string folder(Restaurants::artFolder(r));
+    for (const Picture& p : pictures) setSprite(*p.image, folder + std::to_string(p.level) + std::string(p.suffix));
+
+    UpgradeCoke();
+    StationRules::clear(r);
+}
+
+void GameManage::UpgradeCoke() {
+    int level = 0;
+    if (Restaurant_NR == 1) {
+        level = GS::CokeUp;
+    } else if (const GS::Restaurant* rest = GS::restaurant(Restaurant_NR)) {
+        level = *rest->levels[8];  // Soda2Up
+    } else {
+        return;
+    }
+    if (level < 1 || level > 3) return;
+    const std::array<const eng::Ref<eng::GameObject>*, 3> machines{&Coke1, &Coke2, &Coke3};
+    for (int i = 0; i < 3; ++i) {
+        if (eng::GameObject* m = machines[static_cast<std::size_t>(i)]->get()) m->setActive(i + 1 == level);
+    }
+}
+
+// ---- Arrivals and level clock ----
+
+void GameManage::InitChar() {
+    if (isShowing(_gameWin) || isShowing(_gameLose) || coinsBanked) return;
+
+    idSpawnpoint = idSpawnpoint + 1 < 2 ? idSpawnpoint + 1 : 0;
+    if (TutorialController::isTutorial || TutorialRes2::isTutorial) idSpawnpoint = idListOrder = 0;
+
+    bool goOn = false;
+    switch (GoalType::limit(GS::isFinish)) {
+    case GoalType::Limit::Customers: goOn = CountCus < GS::CUS_NUM; break;
+    case GoalType::Limit::Time: goOn = true; break;
+    case GoalType::Limit::None: break;
+    }
+
+    if (goOn) {
+        _checkInitCus = false;
+        for (int i = 0; i < kSlots; ++i)
+            if (ListOrder* s = slot(i); s && !s->checkCus) _checkInitCus = true;
+
+        if (CheckOutInitCustomer() || !_checkInitCus || isShowing(_CusBuyTime)) {
+            invoke("InitChar", 1);
+        } else {
+            int i = std::clamp(idListOrder, 0, kSlots - 1);
+            for (int tries = 0; tries < kSlots; ++tries, i = (i + 1) % kSlots)
+                if (ListOrder* s = slot(i); s && !s->checkCus) break;
+            idListOrder = i;
+            arrive(*slot(i));
+        }
+    }
+
+    int templates = static_cast<int>(Player.size());
+    _rand = _rand + 1 < templates ? _rand + 1 : 0;
+}
+
+void GameManage::arrive(ListOrder& counterSlot) {
+    const std::size_t t = static_cast<std::size_t>(_rand);
+    eng::GameObject* parent = Background.get();
+    if (t >= Player.size() || !Player[t] || !parent) {
+        plat::Log::error("GameManage: no customer template " + std::to_string(_rand) + " or no background");
+        invoke("InitChar", 1);
+        return;
+    }
+    eng::Vec3 at{};
+    if (static_cast<std::size_t>(idSpawnpoint) < Spawnpoints.size())
+        if (eng::GameObject* sp = Spawnpoints[static_cast<std::size_t>(idSpawnpoint)].get())
+            at = sp->transform().localPosition;
+
+    eng::GameObject* customer = engine().instantiate(Player[t], parent);
+    if (customer) {
+        customer->transform().localPosition = at;
+        customer->transform().localEulerAngles = {};
+        customer->setAsFirstSibling();
+        if (auto* pc = customer->getComponent<PlayerController>()) {
+            pc->_target = counterSlot.gameObject();
+            pc->indexCustomer = _rand + 1;
+        }
+    }
+    bookArrival(counterSlot);
+}
+
+void GameManage::bookArrival(ListOrder& counterSlot) {
+    if (GoalType::isCustomerLimited(GS::isFinish)) {
+        if (CountCus < GS::CUS_NUM) invoke("InitChar", arrivalDelay());
+        ++CountCus;
+        if (CountCus == GS::CUS_NUM) show(closed);
+        counterSlot.checkCus = true;
+        if (TopBar* bar = topBar()) {
+            int toCome = GS::CUS_NUM - CountCus;
+            if (eng::Text* t = bar->txtCUS_NUM.get()) t->setText(toCome);
+            bar->numberCus = toCome;
+            bar->updateProcess();
+        }
+    } else {
+        invoke("InitChar", arrivalDelay());
+        ++CountCus;
+        counterSlot.checkCus = true;
+    }
+    _checkInitCus = false;
+}
+
+bool GameManage::CheckOutInitCustomer() const {
+    if (TutorialController::isTutorial) {
+        int step = TutorialController::CurrentStep;
+        bool hold = CountCus == 1 ? step != 6 : CountCus == 2 ? step != 9 : step > 9;
+        if (hold) return true;
+    }
+    return TutorialRes2::isTutorial && CountCus == 1;
+}
+
+void GameManage::CountDownTimer() {
+    if (GS::TIME_LEVEL >= 1 && !isShowing(goldPopup) && !TutorialController::isTutorial) --GS::TIME_LEVEL;
+    if (TopBar* bar = topBar())
+        if (eng::Text* t = bar->txtTimer.get()) t->setText(GS::TIME_LEVEL);
+}
+
+void GameManage::update() {
+    coutTimeCombo += engine().time().deltaTime;
+    CheckGameOver();
+}
+
+void GameManage::RemoveCustomer() {
+    for (PlayerController* pc : engine().findObjectsOfType<PlayerController>()) pc->RemoveCharacter();
+}
+
+void GameManage::RemoveAllCoin() {
+    for (int i = 0; i < kSlots && i < static_cast<int>(coins.size()); ++i) {
+        const auto& pile = coins[static_cast<std::size_t>(i)];
+        if (!isShowing(pile)) continue;
+        // The pile's own collect, as its 5 s call would run it (CoinsEffect.DestroyCoins).
+        pile->sendMessage("DestroyCoins");
+    }
+}
+
+// ---- Goal check, offers, pause ----
+
+bool GameManage::counterBusy() const {
+    for (PlayerController* pc : engine().findObjectsOfType<PlayerController>()) {
+        float x = pc->transform().localPosition.x;
+        if (x > -kCounterZone && x < kCounterZone) return true;
+    }
+    for (int i = 0; i < kSlots && i < static_cast<int>(coins.size()); ++i)
+        if (isShowing(coins[static_cast<std::size_t>(i)])) return true;
+    return false;
+}
+
+bool GameManage::ruleBroken() const {
+    int r = Restaurants::ofLevel(GS::Num_Levels);
+    const bool* flag = nullptr;
+    switch (GoalType::rule(GS::isFinish)) {
+    case GoalType::Rule::NoCustomerLeft: flag = &PlayerController::hungry; break;
+    case GoalType::Rule::NoItemBurn: flag = StationRules::burnFlag(r); break;
+    case GoalType::Rule::NoBin: flag = StationRules::binFlag(r); break;
+    case GoalType::Rule::None: break;
+    }
+    return flag && *flag;
+}
+
+void GameManage::CheckGameOver() {
+    if (coinsBanked) return;
+    const int type = GS::isFinish;
+    const GoalType::Limit limit = GoalType::limit(type);
+    if (limit == GoalType::Limit::None) return;
+    if (limit == GoalType::Limit::Customers && counterBusy()) return;
+
+    if (ruleBroken()) {
+        show(_gameLose);
+        return;
+    }
+
+    const bool reached = goalCounter(type) >= GS::STAR1;
+    if (limit == GoalType::Limit::Customers) {
+        if (_StateGame || num_customer != GS::CUS_NUM) return;
+        if (!reached) {
+            show(_CusBuy);
+        } else {
+            show(_gameWin);
+        }
+        _StateGame = true;
+    } else {
+        if (_StateGame || GS::TIME_LEVEL != 0) return;
+        if (!reached) {
+            show(_CusBuyTime);
+            _StateGame = true;
+            RemoveCustomer();
+        } else {
+            RemoveAllCoin();
+            show(_gameWin);
+            _StateGame = true;
+        }
+    }
+}
+
+void GameManage::NeedCusbuy() {
+    buttonClick();
+    if (GameConstan::GetGem() < kOfferPrice) return;
+    _StateGame = false;
+    GS::CUS_NUM = 3;
+    num_customer = 0;
+    CountCus = 0;
+    idSpawnpoint = 0;
+    if (TopBar* bar = topBar())
+        if (eng::Text* t = bar->txtCUS_NUM.get()) t->setText(GS::CUS_NUM);
+    invoke("InitChar", 1);
+    GameConstan::AddGem(-kOfferPrice);
+    hide(_CusBuy);
+    resumeMusic();
+    GS::_gameState = GameState::isPlaying;
+}
+
+void GameManage::NeedTimeBuy() {
+    buttonClick();
+    if (GameConstan::GetGem() < GameConstan::gem_buyTime) return;
+    _StateGame = false;
+    GS::TIME_LEVEL = 30;
+    if (TopBar* bar = topBar()) bar->updateProcessTimer();
+    CountCus = 0;
+    GameConstan::AddGem(-GameConstan::gem_buyTime);
+    hide(_CusBuyTime);
+    resumeMusic();
+    GS::_gameState = GameState::isPlaying;
+}
+
+void GameManage::GameOver() { show(_gameLose); }
+
+void GameManage::toggleTimeScale() {
+    eng::Time& time = engine().time();
+    if (settime == 0) {
+        time.timeScale = 0;
+        settime = 1;
+    } else {
+        time.timeScale = 1;
+        settime = 0;
+    }
+}
+
+void GameManage::PauseGame() {
+    GS::_gameState = GameState::isPause;
+    buttonClick();
+    if (isShowing(goldPopup)) return;
+    toggleTimeScale();
+    engine().time().timeScale = 0;
+    show(popupPause);
+    copyRemoteValue(remoteConfiguration(), GameConstan::AdsOnPause);
+}
+
+void GameManage::ResumeGame() { toggleTimeScale(); }
+
+void GameManage::toggleMusic() {
+    eng::GameObject* button = popupPause ? popupPause->find("ButtonSound") : nullptr;
+    eng::Image* image = button ? button->getComponent<eng::Image>() : nullptr;
+    bool playing = isShowing(backgroundMusic);
+    if (image) image->sprite = engine().resources().sprite(playing ? "sound-btn-on" : "sound-btn-off");
+    if (playing) {
+        hide(backgroundMusic);
+    } else {
+        show(backgroundMusic);
+    }
+}
+
+void GameManage::QuitMission() { hide(_gameMission); }
+
+// ---- Post-level flow and rating cadence ----
+
+void GameManage::GameWin() {
+    // The continue path banks the level's coins once; a second tap or a late popup close finds it done.
+    if (coinsBanked) return;
+    const int n = GS::Num_Levels;
+    const int shown = store().getInt(GameConstan::is_show_congrast, 0);
+
+    struct Congratulation {
+        int level;
+        void (GameManage::*open)();
+    };
+    static constexpr std::array<Congratulation, 6> congratulations{{
+        {30, &GameManage::showCongratualation},
+        {70, &GameManage::showCongratualation2},
+        {120, &GameManage::showCongratualation3},
+        {160, &GameManage::showCongratualation4},
+        {200, &GameManage::showCongratualation5},
+        {240, &GameManage::showCongratualation6},
+    }};
+    for (int k = 0; k < 6; ++k) {
+        const Congratulation& c = congratulations[static_cast<std::size_t>(k)];
+        if (n == c.level && shown == k) {
+            (this->*c.open)();
+            buttonClick();
+            return;
+        }
+    }
+
+    if (hasRate) {
+        hasRate = false;
+        ShowRatePopUp();
+        buttonClick();
+        return;
+    }
+
+    if (eng::GameObject* won = _gameWin.get())
+        if (auto* audio = won->getComponent<eng::AudioSource>()) {
+            audio->setClip(engine().resources().clip("Music/loading_screen"));
+            audio->play();
+        }
+    if (GS::_gameState == GameState::isGameover) GS::_gameState = GameState::isPlaying;
+    _StateGame = false;
+    GameConstan::IsGameWin = false;
+    GameConstan::AddCoin(GS::Current_Coins);
+    coinsBanked = true;
+    SceneLoading::loadingDay(*this, gameObject()->root(), GameConstan::time_run_animation_loading,
+                             n <= 160 ? GameConstan::id_scene_map : GameConstan::id_scene_map2);
+}
+
+void GameManage::openPopup(std::string_view path) {
+    eng::GameObject* popup = engine().resources().instantiate(path, gameObject());
+    if (!popup) return;
+    popup->transform().localPosition = {0, 0, 0};
+    popup->transform().localScale = eng::Vec3::one();
+    popup->setActive(true);
+}
+
+void GameManage::showCongratualation() {
+    openPopup("Prefab/Congratualation");
+    store().setInt(GameConstan::is_show_congrast, 1);
+}
+void GameManage::showCongratualation2() {
+    openPopup("Prefab/Congratualation2");
+    store().setInt(GameConstan::is_show_congrast, 2);
+}
+void GameManage::showCongratualation3() {
+    openPopup("Prefab/Congratualation3");
+    store().setInt(GameConstan::is_show_congrast, 3);
+}
+void GameManage::showCongratualation4() {
+    openPopup("Prefab/Congratualation4");
+    store().setInt(GameConstan::is_show_congrast, 4);
+}
+void GameManage::showCongratualation5() {
+    openPopup("Prefab/Congratualation5");
+    store().setInt(GameConstan::is_show_congrast, 5);
+}
+void GameManage::showCongratualation6() {
+    openPopup("Prefab/Congratualation6");
+    store().setInt(GameConstan::is_show_congrast, 6);
+}
+
+void GameManage::ShowRatePopUp() { openPopup("Prefab/Rating"); }
+void GameManage::showRateStand() { ShowRatePopUp(); }
+void GameManage::ShowRate() { hasRate = true; }
+
+void GameManage::showRateCouter(int numberGameover) {
+    const plat::PlistDict config = remoteConfiguration();
+    if (store().hasKey(GameConstan::KEY_ALREADY_RATE_GAME)) {
+        plat::Log::info("i'm rated this game");
+        return;
+    }
+    for (std::string_view key : {GameConstan::rateCounter1, GameConstan::rateCounter2, GameConstan::CanRate_,
+                                 GameConstan::RateSystem})
+        copyRemoteValue(config, key);
+    const std::string rateSystem = plat::PropertyList::textOf(config, GameConstan::RateSystem);
+    plat::Log::info("RateSystem ======== " + rateSystem);
+    copyRemoteValue(config, GameConstan::rateText);
+    copyRemoteValue(config, GameConstan::rateTextStand);
+
+    if (plat::PropertyList::textOf(config, GameConstan::CanRate_) != "YES") return;
+
+    // A cadence that is missing, not a number or not positive is never due.
+    const auto c1 = positiveCount(config, GameConstan::rateCounter1);
+    const auto c2 = positiveCount(config, GameConstan::rateCounter2);
+    bool due = false;
+    if (c1 && c2) {
+        const std::int64_t n = numberGameover;
+        due = (n >= 1 && n <= 2 * *c1) ? n % *c1 == 0 : (n - *c1) % *c2 == 0;
+    }
+    if (due) {
+        if (rateSystem == GameConstan::KEY_PLIST_ON) setRateStand(false);
+        if (rateSystem == GameConstan::KEY_PLIST_OFF) setRateStand(true);
+        hasRate = true;
+    } else {
+        showSbrOrAds(store().getInt(GameConstan::KEY_INDEX_GAME_LOST, 0) +
+                     store().getInt(GameConstan::KEY_INDEX_GAME_WIN, 0));
+    }
+}
+
+void GameManage::showSbrOrAds(int) {}
+void GameManage::ShowAdsLoading() {}
+
+// ---- Calls by name ----
 
 bool GameManage::call(std::string_view method, const eng::Arg& arg) {
     static const eng::MethodTable<GameManage> table{
@@ -63,6 +609,7 @@ bool GameManage::call(std::string_view method, const eng::Arg& arg) {
 }
 
 void GameManage::remapRefs(eng::RefRemap& r) {
+    for (auto* img : {&Item1, &Item2, &Item3, &Item4, &Item5, &Item6, &Item7, &Item8, &Item9, &Item10}) r(*img);
     for (auto* o : {&Coke1, &Coke2, &Coke3, &ClockMachine, &Soda, &ClockCoke, &RecycleBin, &Background, &closed,
                     &_gameWin, &_gameLose, &_CusBuy, &_CusBuyTime, &goldPopup, &popupPause, &backgroundMusic,
                     &_gameMission})
@@ -70,4 +617,6 @@ void GameManage::remapRefs(eng::RefRemap& r) {
     for (auto* l : {&Round_Pan, &Clock_Round, &Square_Pan, &Clock_Square, &ListDish_Bugger, &ListDish_Hotdog, &Fried,
                     &ClockCokeUp1, &ClockCokeUp2, &Spawnpoints, &ListOrders, &coins})
         r(*l);
+    for (auto* l : {&Meat, &Sausage, &Bugger, &Hotdog}) r(*l);
+    r(_textMissionDone);
 }

@@ -66,7 +66,8 @@ public:
     bool _StateGame = false;
     int settime = 0;
     bool hasRate = false;
-    // Set once the won level's coins are banked: nothing in the level may end, pay or spend again after that.
+    // Set once the won level's coins are banked. From then on the goal check, the arrivals and the customers'
+    // unserved exit stand still until the scene unloads, and GameWin does nothing more.
     bool coinsBanked = false;
 
     // Station state registries, rebuilt at every level start.
@@ -125,6 +126,8 @@ public:
 
     // The counter slot component of slot i, or nullptr.
     ListOrder* slot(int i) const;
+    // The level controller's object shown in the scene (result screens, popups, piles).
+    static bool isShowing(const eng::Ref<eng::GameObject>& object);
 
     bool call(std::string_view method, const eng::Arg& arg = {}) override;
     void remapRefs(eng::RefRemap& r) override;
@@ -132,4 +135,13 @@ public:
 protected:
     void onEnable() override;  // the level start
     void update() override;
+
+private:
+    void openPopup(std::string_view path);
+    void arrive(ListOrder& slot);
+    void bookArrival(ListOrder& slot);
+    void toggleTimeScale();
+    // The goal check's wait on customer-limited levels: someone at the counter or a coin pile showing.
+    bool counterBusy() const;
+    bool ruleBroken() const;
 };

@@ -1,0 +1,6 @@
+// The kitchen tutorial of restaurant 7.
+#pragma once
+
+#include "hud/KitchenTutorial.h"
+
+class TutorialRes7 : public KitchenTutorial<TutorialRes7> {};
