@@ -12,7 +12,6 @@ void buildMainMenuScene(eng::Scene& scene);
 // map 1 (levels 1 to 160) or 2 (161 to 280)
 void buildWorldMapScene(eng::Scene& scene, int map);
 // restaurant 1 to 7
-void buildKitchenScene(eng::Scene& scene, int restaurant);
 void buildUpgradeScene(eng::Scene& scene, int restaurant);
 
 }  // namespace scenes

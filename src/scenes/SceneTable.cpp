@@ -2,6 +2,7 @@
 #include "scenes/SceneTable.h"
 
 #include "engine/Engine.h"
+#include "scenes/GameplayScene.h"
 #include "scenes/LoadingTemplate.h"
 #include "scenes/SceneBuilders.h"
 
@@ -19,7 +20,7 @@ eng::SceneManager::Builder builderFor(int buildIndex) {
     if (buildIndex == 2) return [](eng::Scene& s) { buildWorldMapScene(s, 1); };
     if (buildIndex == 11) return [](eng::Scene& s) { buildWorldMapScene(s, 2); };
     for (int r = 0; r < 7; ++r) {
-        if (kKitchenIndex[r] == buildIndex) return [r](eng::Scene& s) { buildKitchenScene(s, r + 1); };
+        if (kKitchenIndex[r] == buildIndex) return [r](eng::Scene& s) { buildGameplayScene(s, r + 1); };
         if (kUpgradeIndex[r] == buildIndex) return [r](eng::Scene& s) { buildUpgradeScene(s, r + 1); };
     }
     return {};

@@ -126,7 +126,7 @@ TEST_F(SceneLoadingTest, TheOverlayHidesTheFirstTenChildrenOfTheLevelControllerA
     // A level controller with fewer children: the ones there are hidden, nothing else happens.
     caller = enter(3);
     level = find("GameController");
-    for (int i = 9; i >= 3; --i) engine().destroyImmediate(level->child(static_cast<std::size_t>(i)));
+    while (level->childCount() > 3) engine().destroyImmediate(level->child(level->childCount() - 1));
     ASSERT_EQ(level->childCount(), 3u);
     leave(caller, 0, 2);
     for (std::size_t i = 0; i < 3; ++i) EXPECT_FALSE(level->child(i)->activeSelf());

@@ -1,0 +1,326 @@
+// The gameplay scene: the level controller's object with the kitchen and the counter among its first ten
+// children (the loading overlay hides those), and the popups and result screens after them.
+#include "scenes/GameplayScene.h"
+
+#include <array>
+#include <string>
+
+#include "engine/Animator.h"
+#include "engine/AudioSource.h"
+#include "engine/Button.h"
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Scene.h"
+#include "engine/Text.h"
+#include "hud/Congratualation.h"
+#include "hud/GameLost.h"
+#include "hud/GameWin.h"
+#include "hud/GoalPopup.h"
+#include "hud/NeedBuyCus.h"
+#include "hud/PauseGameControll.h"
+#include "hud/TopBar.h"
+#include "hud/TutorialController.h"
+#include "hud/TutorialRes2.h"
+#include "hud/TutorialRes3.h"
+#include "hud/TutorialRes4.h"
+#include "hud/TutorialRes5.h"
+#include "hud/TutorialRes6.h"
+#include "hud/TutorialRes7.h"
+#include "level/GameManage.h"
+#include "level/ListOrder.h"
+
+namespace scenes {
+
+namespace {
+
+using eng::GameObject;
+using eng::Vec2;
+using eng::Vec3;
+
+constexpr int kStationsPerLine = 3;  // the most pans or plates an upgrade level gives a line
+
+// The customer templates, registered by path with the other templates.
+std::vector<eng::Prefab> customerTemplates(const eng::Resources& resources) {
+    std::vector<eng::Prefab> found;
+    for (int i = 1;; ++i) {
+        const eng::Prefab* p = resources.findTemplate("Prefab/Customer" + std::to_string(i));
+        if (!p) break;
+        found.push_back(*p);
+    }
+    return found;
+}
+
+GameObject* node(GameObject* parent, std::string name, Vec3 at = {}, Vec2 size = {100, 100}, bool shown = true) {
+    GameObject* o = parent->createChild(std::move(name));
+    o->transform().localPosition = at;
+    o->transform().size = size;
+    o->setActive(shown);
+    return o;
+}
+
+eng::Image* picture(GameObject* parent, std::string name, Vec3 at, Vec2 size, bool shown = true) {
+    return node(parent, std::move(name), at, size, shown)->addComponent<eng::Image>();
+}
+
+eng::Text* label(GameObject* parent, std::string name, Vec3 at, std::string text = {}) {
+    auto* t = node(parent, std::move(name), at, {200, 60})->addComponent<eng::Text>();
+    t->text = std::move(text);
+    t->alignment = eng::TextAlignment::MiddleCenter;
+    return t;
+}
+
+// A shown button with a picture, bound to one operation of a component.
+GameObject* button(GameObject* parent, std::string name, Vec3 at, Vec2 size, eng::Component* target,
+                   std::string method) {
+    GameObject* o = node(parent, std::move(name), at, size);
+    o->addComponent<eng::Image>();
+    o->addComponent<eng::Button>()->onClick.bind(target, std::move(method));
+    return o;
+}
+
+// A popup panel that fills the screen and starts hidden.
+GameObject* panel(GameObject* parent, std::string name) {
+    GameObject* o = node(parent, std::move(name), {}, {1920, 1080}, false);
+    o->addComponent<eng::Image>()->color = {0, 0, 0, 0.6f};
+    return o;
+}
+
+void buildKitchen(GameManage& m, GameObject* kitchen, int restaurant) {
+    picture(kitchen, "Floor", {0, -300, 0}, {1920, 480});
+    std::array<eng::Ref<eng::Image>*, 10> items{&m.Item1, &m.Item2, &m.Item3, &m.Item4, &m.Item5,
+                                               &m.Item6, &m.Item7, &m.Item8, &m.Item9, &m.Item10};
+    for (int i = 0; i < 10; ++i)
+        *items[static_cast<std::size_t>(i)] =
+            picture(kitchen, "Item" + std::to_string(i + 1), {-810.0f + 180.0f * static_cast<float>(i), -470, 0},
+                    {150, 110});
+
+    // The drink machine as it looks at levels 1 to 3; the level start shows one of them.
+    GameObject* machine = node(kitchen, "DrinkMachine", {780, -180, 0}, {240, 260});
+    m.Coke1 = node(machine, "Coke1", {}, {240, 260}, restaurant == 1);
+    m.Coke2 = node(machine, "Coke2", {}, {240, 260}, false);
+    m.Coke3 = node(machine, "Coke3", {}, {240, 260}, false);
+    for (auto* c : {&m.Coke1, &m.Coke2, &m.Coke3}) (*c)->addComponent<eng::Image>();
+}
+
+void buildPans(GameManage& m, GameObject* pans, int restaurant) {
+    const std::string food1 = restaurant == 1 ? "Meat" : "Burrito";
+    const std::string food2 = restaurant == 1 ? "Sausage" : "Taco";
+    for (int i = 0; i < kStationsPerLine; ++i) {
+        const float x = -700.0f + 170.0f * static_cast<float>(i);
+        GameObject* round = node(pans, "btnPan" + std::to_string(i + 1), {x, -260, 0}, {150, 100}, false);
+        round->addComponent<eng::Image>();
+        m.Round_Pan.push_back(round);
+        m.Clock_Round.push_back(node(round, "Clock", {0, 70, 0}, {60, 60}, false));
+        m.Meat.push_back(picture(round, food1, {}, {120, 80}, false));
+
+        GameObject* square = node(pans, "btnPanSquare" + std::to_string(i + 1), {x, -140, 0}, {150, 100}, false);
+        square->addComponent<eng::Image>();
+        m.Square_Pan.push_back(square);
+        m.Clock_Square.push_back(node(square, "Clock", {0, 70, 0}, {60, 60}, false));
+        m.Sausage.push_back(picture(square, food2, {}, {120, 80}, false));
+    }
+}
+
+void buildPlates(GameManage& m, GameObject* plates, int restaurant) {
+    const std::string dish1 = restaurant == 1 ? "Burger" : "Burrito";
+    const std::string dish2 = restaurant == 1 ? "Hotdog" : "Taco";
+    for (int i = 0; i < kStationsPerLine; ++i) {
+        const float x = -120.0f + 170.0f * static_cast<float>(i);
+        GameObject* first = node(plates, "btnDish" + std::to_string(i + 1), {x, -260, 0}, {150, 100}, false);
+        first->addComponent<eng::Image>();
+        m.ListDish_Bugger.push_back(first);
+        m.Bugger.push_back(picture(first, dish1, {}, {120, 80}, false));
+
+        GameObject* second = node(plates, "btnDish" + std::to_string(i + 4), {x, -140, 0}, {150, 100}, false);
+        second->addComponent<eng::Image>();
+        m.ListDish_Hotdog.push_back(second);
+        m.Hotdog.push_back(picture(second, dish2, {}, {120, 80}, false));
+    }
+}
+
+// The glasses keep their clocks outside the machine pictures, so a machine picture that is hidden never
+// hides a running drink clock.
+void buildDrinks(GameManage& m, GameObject* drinks) {
+    auto glass = [&](std::string name, Vec3 at) {
+        GameObject* g = node(drinks, std::move(name), at, {70, 110}, false);
+        g->addComponent<eng::Image>();
+        picture(g, "Glass", {}, {70, 110});
+        return g;
+    };
+    m.Soda = glass("Soda", {780, -20, 0});
+    m.ClockCoke = node(m.Soda.get(), "Clock", {0, 80, 0}, {50, 50}, false);
+    for (int i = 0; i < 2; ++i) {
+        GameObject* g = glass("SodaUp1_" + std::to_string(i + 1), {720.0f + 120.0f * static_cast<float>(i), -20, 0});
+        m.ClockCokeUp1.push_back(node(g, "Clock", {0, 80, 0}, {50, 50}, false));
+    }
+    for (int i = 0; i < 3; ++i) {
+        GameObject* g = glass("SodaUp2_" + std::to_string(i + 1), {680.0f + 100.0f * static_cast<float>(i), -20, 0});
+        m.ClockCokeUp2.push_back(node(g, "Clock", {0, 80, 0}, {50, 50}, false));
+    }
+}
+
+void buildSides(GameManage& m, GameObject* sides) {
+    GameObject* fryer = node(sides, "Machine", {480, -200, 0}, {200, 160});
+    fryer->addComponent<eng::Image>();
+    m.ClockMachine = node(fryer, "Clock", {0, 110, 0}, {60, 60}, false);
+    for (int i = 0; i < 3; ++i) {
+        GameObject* out = node(sides, "Fried" + std::to_string(i), {400.0f + 80.0f * static_cast<float>(i), -60, 0},
+                               {70, 90});
+        out->addComponent<eng::Image>();
+        m.Fried.push_back(out);
+    }
+}
+
+// Customers walk in from the two spawn points to the four counter slots, which lie inside the counter zone
+// (local x between -700 and 700 of the customers' parent). Each slot shows its coin pile there.
+void buildCounter(GameManage& m, GameObject* background, int restaurant) {
+    picture(background, "Counter", {0, 40, 0}, {1920, 120});
+    m.Spawnpoints.push_back(node(background, "Spawnpoint1", {-1100, 150, 0}, {10, 10}));
+    m.Spawnpoints.push_back(node(background, "Spawnpoint2", {1100, 150, 0}, {10, 10}));
+
+    std::array<GameObject*, 4> piles{};
+    for (int i = 0; i < 4; ++i) {
+        const float x = -525.0f + 350.0f * static_cast<float>(i);
+        GameObject* slot = node(background, "ListOrder" + std::to_string(i + 1), {x, 150, 0}, {200, 300});
+        auto* lo = slot->addComponent<ListOrder>();
+        GameObject* pile = node(background, "Coins" + std::to_string(i + 1), {x, 60, 0}, {120, 80}, false);
+        pile->addComponent<eng::Image>();
+        lo->Coins = pile;
+        m.ListOrders.push_back(slot);
+        piles[static_cast<std::size_t>(i)] = pile;
+    }
+    // The restaurant-1 tutorial's hand collects coins[3] while its first customer takes slot 0.
+    if (restaurant == 1) {
+        m.coins = {piles[1], piles[2], piles[3], piles[0]};
+    } else {
+        m.coins = {piles[0], piles[1], piles[2], piles[3]};
+    }
+}
+
+void buildTopBar(GameManage& m, GameObject* parent) {
+    GameObject* barObject = node(parent, "TopBar", {0, 480, 0}, {1920, 120});
+    auto* bar = barObject->addComponent<TopBar>();
+    bar->txtCoins = label(barObject, "txtCoins", {-600, 0, 0});
+    bar->imgCoin = picture(barObject, "imgCoin", {-600, -40, 0}, {300, 20});
+    bar->imgStar1 = picture(barObject, "imgStar1", {-690, -40, 0}, {30, 30});
+    bar->imgStar2 = picture(barObject, "imgStar2", {-645, -40, 0}, {30, 30});
+    bar->imgStar3 = picture(barObject, "imgStar3", {-450, -40, 0}, {30, 30});
+    bar->IconCus = node(barObject, "IconCus", {0, 0, 0}, {300, 100});
+    bar->txtCUS_NUM = label(bar->IconCus.get(), "txtCUS_NUM", {0, 0, 0});
+    bar->imgNumberCustomer = picture(bar->IconCus.get(), "imgNumberCustomer", {0, -40, 0}, {260, 20});
+    bar->IconTimer = node(barObject, "IconTimer", {300, 0, 0}, {300, 100});
+    bar->txtTimer = label(bar->IconTimer.get(), "txtTimer", {0, 0, 0});
+    bar->imgTimeProccess = picture(bar->IconTimer.get(), "imgTimeProccess", {0, -40, 0}, {260, 20});
+    bar->pasueButton = button(barObject, "btnPause", {880, 0, 0}, {100, 100}, &m, "PauseGame");
+    bar->goldPopup = m.goldPopup;
+    bar->misson = m._gameMission;
+}
+
+void buildOffer(GameManage& m, GameObject* offer, const char* buyMethod) {
+    auto* n = offer->addComponent<NeedBuyCus>();
+    n->GameLost = m._gameLose;
+    button(offer, "btnBuy", {150, -200, 0}, {240, 100}, &m, buyMethod);
+    button(offer, "btnClose", {-150, -200, 0}, {240, 100}, n, "Quit");
+}
+
+void buildTutorial(GameManage& m, GameObject* parent, int restaurant) {
+    GameObject* overlay = node(parent, "Tutorial", {}, {1920, 1080});
+    std::vector<eng::Ref<GameObject>> panels;
+    for (int i = 0; i < 26; ++i) panels.push_back(node(overlay, "Tutorial" + std::to_string(i), {}, {1920, 1080}, false));
+    switch (restaurant) {
+    case 1: {
+        auto* t = overlay->addComponent<TutorialController>();
+        t->Tutorial = panels;
+        // Over the pile of the first counter slot, which the first tutorial customer takes.
+        const Vec3 pile = m.coins[3]->transform().localPosition;
+        t->handB5 = node(overlay, "handB5", {pile.x, pile.y + 100, 0}, {80, 80}, false);
+        break;
+    }
+    case 2: overlay->addComponent<TutorialRes2>()->Tutorial = panels; break;
+    case 3: overlay->addComponent<TutorialRes3>()->Tutorial = panels; break;
+    case 4: overlay->addComponent<TutorialRes4>()->Tutorial = panels; break;
+    case 5: overlay->addComponent<TutorialRes5>()->Tutorial = panels; break;
+    case 6: overlay->addComponent<TutorialRes6>()->Tutorial = panels; break;
+    default: overlay->addComponent<TutorialRes7>()->Tutorial = panels; break;
+    }
+}
+
+}  // namespace
+
+void buildGameplayScene(eng::Scene& scene, int restaurant) {
+    GameObject* camera = scene.createRoot("Main Camera");
+    camera->setTag("MainCamera");
+    camera->addComponent<eng::Camera>();
+
+    GameObject* canvas = scene.createRoot("Canvas");
+    canvas->addComponent<eng::Canvas>();
+    canvas->transform().size = {1920, 1080};
+
+    GameObject* level = canvas->createChild("GameController");
+    level->setTag("GameController");
+    level->transform().size = {1920, 1080};
+    auto* m = level->addComponent<GameManage>();
+    m->Restaurant_NR = restaurant;
+
+    // The first ten children: what the loading overlay hides.
+    buildKitchen(*m, node(level, "Kitchen", {}, {1920, 1080}), restaurant);
+    buildPans(*m, node(level, "Pans", {}, {1920, 1080}), restaurant);
+    buildPlates(*m, node(level, "Plates", {}, {1920, 1080}), restaurant);
+    buildDrinks(*m, node(level, "Drinks", {}, {1920, 1080}));
+    buildSides(*m, node(level, "Sides", {}, {1920, 1080}));
+    node(level, "Supplies", {}, {1920, 1080});
+    GameObject* bin = node(level, "RecycleBin", {-880, -180, 0}, {120, 160});
+    bin->addComponent<eng::Image>();
+    bin->addComponent<eng::Animator>();
+    m->RecycleBin = bin;
+    GameObject* background = node(level, "Background", {0, 100, 0}, {1920, 600});
+    m->Background = background;
+    buildCounter(*m, background, restaurant);
+    m->closed = node(level, "Closed", {0, 330, 0}, {200, 100}, false);
+    m->closed->addComponent<eng::Image>();
+    GameObject* effects = node(level, "Effects", {}, {1920, 1080});
+
+    // Popups and result screens: never among the first ten children.
+    m->goldPopup = node(level, "GoalPopup", {}, {900, 600});
+    m->goldPopup->addComponent<eng::Image>();
+    m->goldPopup->addComponent<GoalPopup>();
+
+    m->_gameMission = panel(level, "MissionPanel");
+    GameObject* missionCount = node(level, "MissionDone", {820, 380, 0}, {60, 60});
+    m->_textMissionDone = missionCount->addComponent<eng::Text>();
+    buildTopBar(*m, level);
+
+    m->popupPause = panel(level, "PopupPause");
+    m->popupPause->addComponent<PauseGameControll>();
+    button(m->popupPause.get(), "ButtonSound", {-150, 0, 0}, {120, 120}, m, "toggleMusic");
+    button(m->popupPause.get(), "btnContinue", {150, 0, 0}, {240, 100}, m->popupPause->getComponent<PauseGameControll>(),
+           "ContinusGame");
+
+    m->_gameLose = panel(level, "GameLost");
+    m->_gameLose->addComponent<GameLost>();
+    m->_CusBuy = panel(level, "NeedBuyCus");
+    buildOffer(*m, m->_CusBuy.get(), "NeedCusbuy");
+    m->_CusBuyTime = panel(level, "NeedBuyTime");
+    buildOffer(*m, m->_CusBuyTime.get(), "NeedTimeBuy");
+
+    m->_gameWin = panel(level, "GameWin");
+    auto* won = m->_gameWin->addComponent<GameWin>();
+    m->_gameWin->addComponent<eng::AudioSource>();
+    won->btnGreat = button(m->_gameWin.get(), "btnGreat", {0, -300, 0}, {300, 110}, m, "GameWin");
+
+    buildTutorial(*m, level, restaurant);
+    (void)effects;
+
+    canvas->createChild("Firework");
+
+    GameObject* music = scene.createRoot("BackgroudMusic");
+    music->addComponent<eng::AudioSource>()->setLoop(true);
+    m->backgroundMusic = music;
+
+    m->Player = customerTemplates(eng::Engine::get().resources());
+}
+
+}  // namespace scenes
