@@ -1,0 +1,36 @@
+// The desktop program's command line.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace desk {
+
+struct WindowSize {
+    int width = 1280, height = 720;
+    constexpr bool operator==(const WindowSize&) const = default;
+};
+
+struct DesktopOptions {
+    std::string dataDir = "content";
+    std::string saveDir;  // empty: the default persistent data folder
+    WindowSize window;
+    int frames = 0;  // 0: run until the window is closed
+    std::string screenshot;
+    std::uint64_t seed = 0;
+    bool seedGiven = false;
+    bool mute = false;
+    bool placeholderScene = false;  // show the front end's own test scene instead of build index 0
+    std::string checkPng;          // only check a PNG file and quit
+
+    // "1280x720" (or "1280X720"); sizes from 1 to 16384.
+    static std::optional<WindowSize> parseWindowSize(std::string_view text);
+
+    // Parses the command line. Nothing comes back when the program should end at once; exitCode says how
+    // (0 after --help, non-zero for a bad option, with the message already printed).
+    static std::optional<DesktopOptions> parse(int argc, const char* const* argv, int& exitCode);
+};
+
+}  // namespace desk
