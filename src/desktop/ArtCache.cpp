@@ -1,0 +1,136 @@
+// Loading and caching of art files, emoji placeholders composed on their backing, and rendered texts.
+#include "desktop/ArtCache.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "desktop/Painter.h"
+#include "platform/Log.h"
+
+namespace desk {
+namespace {
+
+constexpr int kPlaceholderSize = 192;
+constexpr std::uint64_t kTextKeepFrames = 120;
+
+SdlPtr<SDL_Texture> toTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
+    if (!surface) return nullptr;
+    SdlPtr<SDL_Texture> t(SDL_CreateTextureFromSurface(renderer, surface));
+    if (t) SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+    return t;
+}
+
+SDL_Color mixWithWhite(Rgb c, float t) {
+    auto m = [&](std::uint8_t v) { return static_cast<Uint8>(v + (255 - v) * t); };
+    return {m(c.r), m(c.g), m(c.b), 255};
+}
+
+}  // namespace
+
+ArtCache::ArtCache(SDL_Renderer* renderer, std::filesystem::path artDir)
+    : renderer_(renderer), artDir_(std::move(artDir)), table_(PlaceholderTable::load(artDir_ / "placeholders.txt")) {
+    emojiFont_.reset(TTF_OpenFont(kEmojiFont, kEmojiFontSize));
+    if (!emojiFont_) plat::Log::warningf("art: no emoji font ({}), placeholders are plain panels", TTF_GetError());
+    SdlPtr<SDL_Surface> px(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (px) {
+        SDL_FillRect(px.get(), nullptr, 0xFFFFFFFFu);
+        white_ = toTexture(renderer_, px.get());
+    }
+}
+
+SDL_Texture* ArtCache::art(const std::string& spritePath) {
+    auto it = art_.find(spritePath);
+    if (it != art_.end()) return it->second.get();
+    SdlPtr<SDL_Texture> tex;
+    std::filesystem::path file = artDir_ / (spritePath + ".png");
+    std::error_code ec;
+    if (!spritePath.empty() && std::filesystem::is_regular_file(file, ec)) {
+        SdlPtr<SDL_Surface> s(IMG_Load(file.c_str()));
+        if (!s) plat::Log::warningf("art: cannot read {}: {}", file.string(), IMG_GetError());
+        tex = toTexture(renderer_, s.get());
+    }
+    return art_.emplace(spritePath, std::move(tex)).first->second.get();
+}
+
+SDL_Texture* ArtCache::placeholder(const std::string& spritePath) {
+    auto it = placeholders_.find(spritePath);
+    if (it != placeholders_.end()) return it->second.get();
+    return placeholders_.emplace(spritePath, makePlaceholder(spritePath)).first->second.get();
+}
+
+SdlPtr<SDL_Texture> ArtCache::makePlaceholder(const std::string& spritePath) {
+    auto picture = table_.pictureFor(spritePath);
+    if (!picture || !emojiFont_) return nullptr;
+    SdlPtr<SDL_Surface> glyph(TTF_RenderUTF8_Blended(emojiFont_.get(), picture->c_str(), {255, 255, 255, 255}));
+    if (!glyph) {
+        plat::Log::warningf("art: cannot draw the placeholder of {}: {}", spritePath, TTF_GetError());
+        return nullptr;
+    }
+    SdlPtr<SDL_Texture> emoji = toTexture(renderer_, glyph.get());
+    SdlPtr<SDL_Texture> target(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                                 kPlaceholderSize, kPlaceholderSize));
+    if (!emoji || !target) return emoji;  // without render targets the bare picture still shows
+    SDL_SetTextureBlendMode(target.get(), SDL_BLENDMODE_BLEND);
+
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, target.get());
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    Painter painter(renderer_);
+    const float s = kPlaceholderSize;
+    Rgb backing = PlaceholderTable::backingColor(spritePath);
+    painter.roundedPanel(white_.get(), Quad::fromRect(0, 0, s, s), s * 0.2f, mixWithWhite(backing, 0));
+    painter.roundedPanel(white_.get(), Quad::fromRect(s * 0.05f, s * 0.05f, s * 0.9f, s * 0.9f), s * 0.17f,
+                         mixWithWhite(backing, 0.35f));
+    // The glyph keeps its shape, centred in the inner part.
+    float gw = static_cast<float>(glyph->w), gh = static_cast<float>(glyph->h);
+    float fit = s * 0.78f / std::max(gw, gh);
+    float w = gw * fit, h = gh * fit;
+    painter.image(emoji.get(), Quad::fromRect((s - w) / 2, (s - h) / 2, w, h), {255, 255, 255, 255});
+    SDL_SetRenderTarget(renderer_, previous);
+    return target;
+}
+
+TTF_Font* ArtCache::font(int pixelSize) {
+    auto it = fonts_.find(pixelSize);
+    if (it != fonts_.end()) return it->second.get();
+    SdlPtr<TTF_Font> f(TTF_OpenFont(kTextFont, pixelSize));
+    if (!f) plat::Log::warningf("art: cannot open {}: {}", kTextFont, TTF_GetError());
+    return fonts_.emplace(pixelSize, std::move(f)).first->second.get();
+}
+
+TextTexture ArtCache::text(const std::string& utf8, int pixelSize, int wrapWidth, TextAlign align) {
+    if (utf8.empty()) return {};
+    pixelSize = std::clamp(pixelSize, 4, 400);
+    auto key = std::make_tuple(utf8, pixelSize, std::max(wrapWidth, 0), static_cast<int>(align));
+    auto it = texts_.find(key);
+    if (it == texts_.end()) {
+        CachedText made;
+        if (TTF_Font* f = font(pixelSize)) {
+            TTF_SetFontWrappedAlign(f, align == TextAlign::Left     ? TTF_WRAPPED_ALIGN_LEFT
+                                       : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                   : TTF_WRAPPED_ALIGN_CENTER);
+            SDL_Color white{255, 255, 255, 255};
+            SdlPtr<SDL_Surface> s(wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, utf8.c_str(), white,
+                                                                                 static_cast<Uint32>(wrapWidth))
+                                                : TTF_RenderUTF8_Blended(f, utf8.c_str(), white));
+            if (s) {
+                made.texture = toTexture(renderer_, s.get());
+                made.width = s->w;
+                made.height = s->h;
+            }
+        }
+        it = texts_.emplace(std::move(key), std::move(made)).first;
+    }
+    it->second.lastUsed = frame_;
+    return {it->second.texture.get(), it->second.width, it->second.height};
+}
+
+void ArtCache::endFrame() {
+    ++frame_;
+    if (frame_ % 60 != 0) return;
+    std::erase_if(texts_, [&](const auto& e) { return frame_ - e.second.lastUsed > kTextKeepFrames; });
+}
+
+}  // namespace desk

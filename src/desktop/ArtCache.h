@@ -1,0 +1,70 @@
+// Every texture the front end draws, made once and kept: art files, emoji placeholders and rendered texts.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+
+#include "desktop/PlaceholderTable.h"
+#include "desktop/SdlPtr.h"
+
+namespace desk {
+
+struct TextTexture {
+    SDL_Texture* texture = nullptr;  // white text with alpha; tinted when drawn
+    int width = 0, height = 0;
+};
+
+enum class TextAlign { Left, Center, Right };
+
+class ArtCache {
+public:
+    // artDir holds "<sprite path>.png" files and the placeholder table.
+    ArtCache(SDL_Renderer* renderer, std::filesystem::path artDir);
+    ArtCache(const ArtCache&) = delete;
+    ArtCache& operator=(const ArtCache&) = delete;
+
+    // The art file of a sprite path, or null when there is none (looked up on disk once per path).
+    SDL_Texture* art(const std::string& spritePath);
+    // The placeholder picture for a path without art: its emoji on a soft rounded backing, or null when the
+    // table has no picture for it.
+    SDL_Texture* placeholder(const std::string& spritePath);
+    // A 1x1 white texture for flat shapes that share the textured drawing path.
+    SDL_Texture* white() const { return white_.get(); }
+
+    // A text in DejaVu Sans at a pixel size, wrapped at wrapWidth pixels when that is above 0.
+    TextTexture text(const std::string& utf8, int pixelSize, int wrapWidth, TextAlign align);
+    // Frees rendered texts that were not drawn for a while (changing counters would otherwise pile up).
+    void endFrame();
+
+    static constexpr const char* kTextFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    static constexpr const char* kEmojiFont = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+    static constexpr int kEmojiFontSize = 109;  // the colour font's only bitmap size
+
+private:
+    TTF_Font* font(int pixelSize);
+    SdlPtr<SDL_Texture> makePlaceholder(const std::string& spritePath);
+
+    SDL_Renderer* renderer_;
+    std::filesystem::path artDir_;
+    PlaceholderTable table_;
+    SdlPtr<TTF_Font> emojiFont_;
+    SdlPtr<SDL_Texture> white_;
+    std::unordered_map<std::string, SdlPtr<SDL_Texture>> art_;  // null entries remember a missing file
+    std::unordered_map<std::string, SdlPtr<SDL_Texture>> placeholders_;
+    std::map<int, SdlPtr<TTF_Font>> fonts_;
+    struct CachedText {
+        SdlPtr<SDL_Texture> texture;
+        int width = 0, height = 0;
+        std::uint64_t lastUsed = 0;
+    };
+    std::map<std::tuple<std::string, int, int, int>, CachedText> texts_;
+    std::uint64_t frame_ = 0;
+};
+
+}  // namespace desk
