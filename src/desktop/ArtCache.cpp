@@ -1,17 +1,15 @@
-// Loading and caching of art files, emoji placeholders composed on their backing, and rendered texts.
+// Loading and caching of art files, emoji placeholder pictures and rendered texts.
 #include "desktop/ArtCache.h"
 
 #include <SDL_image.h>
 
 #include <algorithm>
 
-#include "desktop/Painter.h"
 #include "platform/Log.h"
 
 namespace desk {
 namespace {
 
-constexpr int kPlaceholderSize = 192;
 constexpr std::uint64_t kTextKeepFrames = 120;
 
 SdlPtr<SDL_Texture> toTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
@@ -19,11 +17,6 @@ SdlPtr<SDL_Texture> toTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
     SdlPtr<SDL_Texture> t(SDL_CreateTextureFromSurface(renderer, surface));
     if (t) SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
     return t;
-}
-
-SDL_Color mixWithWhite(Rgb c, float t) {
-    auto m = [&](std::uint8_t v) { return static_cast<Uint8>(v + (255 - v) * t); };
-    return {m(c.r), m(c.g), m(c.b), 255};
 }
 
 }  // namespace
@@ -63,33 +56,8 @@ SdlPtr<SDL_Texture> ArtCache::makePlaceholder(const std::string& spritePath) {
     auto picture = table_.pictureFor(spritePath);
     if (!picture || !emojiFont_) return nullptr;
     SdlPtr<SDL_Surface> glyph(TTF_RenderUTF8_Blended(emojiFont_.get(), picture->c_str(), {255, 255, 255, 255}));
-    if (!glyph) {
-        plat::Log::warningf("art: cannot draw the placeholder of {}: {}", spritePath, TTF_GetError());
-        return nullptr;
-    }
-    SdlPtr<SDL_Texture> emoji = toTexture(renderer_, glyph.get());
-    SdlPtr<SDL_Texture> target(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                                 kPlaceholderSize, kPlaceholderSize));
-    if (!emoji || !target) return emoji;  // without render targets the bare picture still shows
-    SDL_SetTextureBlendMode(target.get(), SDL_BLENDMODE_BLEND);
-
-    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-    SDL_SetRenderTarget(renderer_, target.get());
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderClear(renderer_);
-    Painter painter(renderer_);
-    const float s = kPlaceholderSize;
-    Rgb backing = PlaceholderTable::backingColor(spritePath);
-    painter.roundedPanel(white_.get(), Quad::fromRect(0, 0, s, s), s * 0.2f, mixWithWhite(backing, 0));
-    painter.roundedPanel(white_.get(), Quad::fromRect(s * 0.05f, s * 0.05f, s * 0.9f, s * 0.9f), s * 0.17f,
-                         mixWithWhite(backing, 0.35f));
-    // The glyph keeps its shape, centred in the inner part.
-    float gw = static_cast<float>(glyph->w), gh = static_cast<float>(glyph->h);
-    float fit = s * 0.78f / std::max(gw, gh);
-    float w = gw * fit, h = gh * fit;
-    painter.image(emoji.get(), Quad::fromRect((s - w) / 2, (s - h) / 2, w, h), {255, 255, 255, 255});
-    SDL_SetRenderTarget(renderer_, previous);
-    return target;
+    if (!glyph) plat::Log::warningf("art: cannot draw the placeholder of {}: {}", spritePath, TTF_GetError());
+    return toTexture(renderer_, glyph.get());
 }
 
 TTF_Font* ArtCache::font(int pixelSize) {

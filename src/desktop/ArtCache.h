@@ -31,8 +31,7 @@ public:
 
     // The art file of a sprite path, or null when there is none (looked up on disk once per path).
     SDL_Texture* art(const std::string& spritePath);
-    // The placeholder picture for a path without art: its emoji on a soft rounded backing, or null when the
-    // table has no picture for it.
+    // The placeholder picture (an emoji) for a path without art, or null when the table has none for it.
     SDL_Texture* placeholder(const std::string& spritePath);
     // A 1x1 white texture for flat shapes that share the textured drawing path.
     SDL_Texture* white() const { return white_.get(); }

@@ -29,12 +29,6 @@ void Painter::image(SDL_Texture* texture, const Quad& quad, SDL_Color tint, cons
     polygon(texture, quad, fill.polygon(), tint, uv);
 }
 
-void Painter::imagePart(SDL_Texture* texture, const Quad& quad, eng::Vec2 uvMin, eng::Vec2 uvMax, SDL_Color tint) {
-    Quad part{{quad.at(uvMin.x, uvMin.y), quad.at(uvMax.x, uvMin.y), quad.at(uvMax.x, uvMax.y),
-               quad.at(uvMin.x, uvMax.y)}};
-    polygon(texture, part, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, tint, {0, 0, 1, 1});
-}
-
 void Painter::roundedPanel(SDL_Texture* white, const Quad& quad, float radius, SDL_Color color) {
     float w = quad.width(), h = quad.height();
     if (w <= 0 || h <= 0) return;

@@ -19,8 +19,6 @@ public:
                SDL_FRect uv = {0, 0, 1, 1});
     // A panel with rounded corners (radius in pixels), flat colour.
     void roundedPanel(SDL_Texture* white, const Quad& quad, float radius, SDL_Color color);
-    // A texture placed over the part (u0, v0)-(u1, v1) of a quad, for texts inside their rectangle.
-    void imagePart(SDL_Texture* texture, const Quad& quad, eng::Vec2 uvMin, eng::Vec2 uvMax, SDL_Color tint);
 
     SDL_Renderer* renderer() const { return renderer_; }
 

@@ -1,9 +1,13 @@
 // The desktop program's entry point.
+#include "desktop/DesktopApp.h"
 #include "desktop/DesktopOptions.h"
+#include "desktop/PngCheck.h"
 
 int main(int argc, char** argv) {
     int code = 0;
     auto options = desk::DesktopOptions::parse(argc, argv, code);
     if (!options) return code;
-    return 0;
+    if (!options->checkPng.empty()) return desk::PngCheck::run(options->checkPng);
+    desk::DesktopApp app(std::move(*options));
+    return app.run();
 }

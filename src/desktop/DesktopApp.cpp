@@ -1,0 +1,203 @@
+// Start-up, the game loop with its fixed 60 Hz step, window events, the screenshot and the orderly quit.
+#include "desktop/DesktopApp.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <random>
+
+#include "desktop/ArtCache.h"
+#include "desktop/Painter.h"
+#include "desktop/PlaceholderScene.h"
+#include "desktop/ReferenceCanvas.h"
+#include "desktop/SceneRenderer.h"
+#include "desktop/SdlAudioBackend.h"
+#include "desktop/SdlInput.h"
+#include "engine/Engine.h"
+#include "platform/Log.h"
+#include "platform/Paths.h"
+#include "platform/SettingsStore.h"
+
+namespace desk {
+namespace {
+
+constexpr const char* kTitle = "Skilloro";
+constexpr double kMaxCatchUp = 0.25;  // after a stall, drop time rather than run many steps at once
+
+double now() { return static_cast<double>(SDL_GetPerformanceCounter()) / SDL_GetPerformanceFrequency(); }
+
+}  // namespace
+
+DesktopApp::DesktopApp(DesktopOptions options) : options_(std::move(options)) {}
+
+DesktopApp::~DesktopApp() {
+    sceneRenderer_.reset();
+    art_.reset();
+    painter_.reset();
+    engine_.reset();  // closes the sound device with its player
+    renderer_.reset();
+    window_.reset();
+    if (sdlStarted_) {
+        TTF_Quit();
+        IMG_Quit();
+        SDL_Quit();
+    }
+}
+
+bool DesktopApp::openWindow() {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        plat::Log::errorf("desktop: cannot start SDL video: {}", SDL_GetError());
+        return false;
+    }
+    sdlStarted_ = true;
+    IMG_Init(IMG_INIT_PNG);
+    if (TTF_Init() != 0) {
+        plat::Log::errorf("desktop: cannot start SDL_ttf: {}", TTF_GetError());
+        return false;
+    }
+    window_.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.window.width,
+                                   options_.window.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window_) {
+        plat::Log::errorf("desktop: cannot open a window: {}", SDL_GetError());
+        return false;
+    }
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!renderer_) {
+        plat::Log::errorf("desktop: cannot draw in the window: {}", SDL_GetError());
+        return false;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_.get(), &info);
+    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+    plat::Log::infof("desktop: {}x{} window, {} renderer{}", options_.window.width, options_.window.height,
+                     info.name ? info.name : "?", vsync_ ? " with vsync" : "");
+    painter_ = std::make_unique<Painter>(renderer_.get());
+    art_ = std::make_unique<ArtCache>(renderer_.get(), std::filesystem::path(options_.dataDir) / "art");
+    sceneRenderer_ = std::make_unique<SceneRenderer>(*art_, *painter_);
+    input_ = std::make_unique<SdlInput>();
+    return true;
+}
+
+void DesktopApp::startGame() {
+    std::uint64_t seed = options_.seedGiven ? options_.seed : std::random_device{}();
+    engine_ = std::make_unique<eng::Engine>(seed);
+    if (!options_.mute)
+        if (auto player = SdlAudioBackend::open(std::filesystem::path(options_.dataDir) / "sound"))
+            engine_->audio().setBackend(std::move(player));
+
+    // The game starts at build index 0; until that scene exists (or when asked) the front end shows its own.
+    eng::SceneManager& scenes = engine_->scenes();
+    int start = 0;
+    if (options_.placeholderScene || !scenes.has(0)) {
+        while (scenes.has(start)) ++start;
+        scenes.add(start, PlaceholderScene::kName, &PlaceholderScene::build);
+    }
+    engine_->loadSceneNow(start);
+}
+
+bool DesktopApp::pollEvents() {
+    int ww = 1, wh = 1, pw = 1, ph = 1;
+    SDL_GetWindowSize(window_.get(), &ww, &wh);
+    SDL_GetRendererOutputSize(renderer_.get(), &pw, &ph);
+    ReferenceCanvas canvas(pw, ph);
+    eng::Vec2 ratio{static_cast<float>(pw) / std::max(ww, 1), static_cast<float>(ph) / std::max(wh, 1)};
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) return false;
+        if (e.type == SDL_WINDOWEVENT) {
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) return false;
+            // Minimised is the mobile game's "sent to the background".
+            bool minimised = e.window.event == SDL_WINDOWEVENT_MINIMIZED;
+            bool back = e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN;
+            if ((minimised && !paused_) || (back && paused_)) {
+                paused_ = minimised;
+                input_->release(engine_->input());
+                engine_->applicationPause(paused_);
+                if (paused_) plat::SettingsStore::current().onApplicationPause();
+            }
+        }
+        input_->handle(e, engine_->input(), canvas, ratio);
+    }
+    return true;
+}
+
+void DesktopApp::drawFrame() {
+    int pw = 1, ph = 1;
+    SDL_GetRendererOutputSize(renderer_.get(), &pw, &ph);
+    sceneRenderer_->draw(*engine_, ReferenceCanvas(pw, ph));
+}
+
+bool DesktopApp::saveScreenshot() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+    SdlPtr<SDL_Surface> shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!shot || SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
+                                      shot->pitch) != 0) {
+        plat::Log::errorf("desktop: cannot read the frame back: {}", SDL_GetError());
+        return false;
+    }
+    // The window has no transparency; some drivers leave the alpha byte empty.
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(shot->pixels) + y * shot->pitch);
+        for (int x = 0; x < w; ++x) row[x] |= 0xFF000000u;
+    }
+    if (IMG_SavePNG(shot.get(), options_.screenshot.c_str()) != 0) {
+        plat::Log::errorf("desktop: cannot write {}: {}", options_.screenshot, IMG_GetError());
+        return false;
+    }
+    plat::Log::infof("desktop: saved the frame as {}", options_.screenshot);
+    return true;
+}
+
+void DesktopApp::quit() {
+    // Closing the window is the application's quit: components hear it, then the settings are committed.
+    engine_->applicationQuit();
+    plat::SettingsStore::current().onApplicationQuit();
+    plat::SettingsStore::resetCurrent();
+}
+
+int DesktopApp::run() {
+    plat::Paths::setDataPath(options_.dataDir);
+    if (!options_.saveDir.empty()) plat::Paths::setPersistentDataPath(options_.saveDir);
+    if (!openWindow()) return 1;
+    startGame();
+
+    bool ok = true;
+    double last = now(), carried = 0;
+    for (int frame = 1;; ++frame) {
+        double frameStart = now();
+        if (!pollEvents()) break;
+        if (paused_) {
+            SDL_Delay(50);
+            last = now();
+            continue;
+        }
+        if (options_.frames > 0) {
+            // A counted run steps exactly once a frame, so it plays the same every time.
+            engine_->step(static_cast<float>(kStep));
+        } else {
+            carried += std::min(frameStart - last, kMaxCatchUp);
+            while (carried >= kStep) {
+                engine_->step(static_cast<float>(kStep));
+                carried -= kStep;
+            }
+        }
+        last = frameStart;
+        drawFrame();
+        bool lastFrame = options_.frames > 0 && frame >= options_.frames;
+        if (lastFrame && !options_.screenshot.empty()) ok = saveScreenshot();
+        SDL_RenderPresent(renderer_.get());
+        if (lastFrame) break;
+        if (!vsync_) {
+            double left = kStep - (now() - frameStart);
+            if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
+        }
+    }
+    quit();
+    return ok ? 0 : 1;
+}
+
+}  // namespace desk

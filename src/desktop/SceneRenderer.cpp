@@ -1,0 +1,156 @@
+// The draw walk over the engine's UI layout and the drawing of each image and text.
+#include "desktop/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Animator.h"
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/Image.h"
+#include "engine/Screen.h"
+#include "engine/Text.h"
+#include "engine/UiLayout.h"
+
+namespace desk {
+namespace {
+
+Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+SDL_Color tintOf(const eng::Color& c, float alpha) {
+    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a * alpha)};
+}
+
+SDL_Color times(SDL_Color a, Rgb b) {
+    return {static_cast<Uint8>(a.r * b.r / 255), static_cast<Uint8>(a.g * b.g / 255),
+            static_cast<Uint8>(a.b * b.b / 255), a.a};
+}
+
+FillShape fillOf(const eng::Image& image) {
+    using M = FillShape::Method;
+    M m = M::Horizontal;
+    switch (image.fillMethod) {
+        case eng::FillMethod::Horizontal: m = M::Horizontal; break;
+        case eng::FillMethod::Vertical: m = M::Vertical; break;
+        case eng::FillMethod::Radial90: m = M::Radial90; break;
+        case eng::FillMethod::Radial180: m = M::Radial180; break;
+        case eng::FillMethod::Radial360: m = M::Radial360; break;
+    }
+    return {image.fillAmount() >= 1.0f ? M::Full : m, image.fillAmount(), image.fillOrigin, image.fillClockwise};
+}
+
+// The part of the texture a sprite shows; its sub-rectangle is in pixels from the lower-left.
+SDL_FRect uvOf(const eng::Sprite& sprite, SDL_Texture* texture) {
+    if (!sprite.subRect) return {0, 0, 1, 1};
+    float w = sprite.nativeSize.x, h = sprite.nativeSize.y;
+    if (w <= 0 || h <= 0) {
+        int tw = 0, th = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+        w = static_cast<float>(tw);
+        h = static_cast<float>(th);
+    }
+    if (w <= 0 || h <= 0) return {0, 0, 1, 1};
+    const eng::Rect& r = *sprite.subRect;
+    return {r.x / w, (h - r.y - r.h) / h, r.w / w, r.h / h};
+}
+
+// A square part centred in the quad, for pictures that keep their shape.
+Quad centredSquare(const Quad& q, float share) {
+    float w = q.width(), h = q.height();
+    if (w <= 0 || h <= 0) return q;
+    float side = std::min(w, h) * share;
+    float u = side / w, v = side / h;
+    float u0 = (1 - u) / 2, v0 = (1 - v) / 2;
+    return {{q.at(u0, v0), q.at(u0 + u, v0), q.at(u0 + u, v0 + v), q.at(u0, v0 + v)}};
+}
+
+}  // namespace
+
+void SceneRenderer::draw(eng::Engine& engine, const ReferenceCanvas& canvas) {
+    SDL_Renderer* r = painter_.renderer();
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    eng::Rect vp = canvas.viewport();
+    SDL_Rect clip{static_cast<int>(std::floor(vp.x)), static_cast<int>(std::floor(vp.y)),
+                  static_cast<int>(std::ceil(vp.w)), static_cast<int>(std::ceil(vp.h))};
+    SDL_SetRenderDrawColor(r, 36, 38, 48, 255);
+    SDL_RenderFillRect(r, &clip);
+    SDL_RenderSetClipRect(r, &clip);
+
+    const eng::Camera::View view = eng::Camera::mainView();
+    // Engine screen units (origin lower-left, y up) to window pixels.
+    auto toWindow = [&](eng::Vec2 s) { return canvas.toWindow({s.x, eng::Screen::height - s.y}); };
+    for (const auto& item : eng::UiLayout::drawList(engine)) {
+        const eng::Transform& t = item.graphic->transform();
+        auto c = eng::UiLayout::screenCorners(t, view);
+        // Screen corners run bottom-left, bottom-right, top-right, top-left.
+        Quad quad{{toWindow(c[3]), toWindow(c[2]), toWindow(c[1]), toWindow(c[0])}};
+        SDL_Color tint = tintOf(item.graphic->color, item.alpha);
+        if (tint.a == 0) continue;
+        if (auto image = dynamic_cast<const eng::Image*>(item.graphic)) {
+            drawImage(*image, tint, quad);
+        } else if (auto text = dynamic_cast<const eng::Text*>(item.graphic)) {
+            float unitsToScreen = std::fabs(t.lossyScale().y) * view.pixelsPerUnit();
+            drawText(*text, tint, quad, unitsToScreen * canvas.scale());
+        }
+    }
+    SDL_RenderSetClipRect(r, nullptr);
+    art_.endFrame();
+}
+
+void SceneRenderer::drawImage(const eng::Image& image, SDL_Color tint, const Quad& quad) {
+    std::string path = image.sprite.path;
+    if (auto animator = image.gameObject()->getComponent<eng::Animator>()) {
+        std::string shown = animator->currentSprite();
+        if (!shown.empty()) path = std::move(shown);
+    }
+    const FillShape fill = fillOf(image);
+    if (path.empty()) {  // no sprite: a flat rectangle in the image's colour
+        painter_.image(art_.white(), quad, tint, fill);
+        return;
+    }
+    if (SDL_Texture* tex = art_.art(path)) {
+        painter_.image(tex, quad, tint, fill, uvOf(image.sprite, tex));
+        return;
+    }
+    // No art: a soft rounded backing in the path's colour, with the placeholder picture when there is one.
+    SDL_Color backing = times(tint, PlaceholderTable::backingColor(path));
+    float radius = std::min(quad.width(), quad.height()) * 0.18f;
+    if (fill.method == FillShape::Method::Full) painter_.roundedPanel(art_.white(), quad, radius, backing);
+    else painter_.image(art_.white(), quad, backing, fill);
+    if (SDL_Texture* picture = art_.placeholder(path)) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(picture, nullptr, nullptr, &w, &h);
+        Quad inner = centredSquare(quad, 0.82f);
+        // The glyph is a little wider than tall; keep its shape inside the square.
+        if (w > 0 && h > 0 && w != h) {
+            float v = static_cast<float>(std::min(w, h)) / std::max(w, h);
+            float pad = (1 - v) / 2;
+            inner = w > h ? Quad{{inner.at(0, pad), inner.at(1, pad), inner.at(1, 1 - pad), inner.at(0, 1 - pad)}}
+                          : Quad{{inner.at(pad, 0), inner.at(1 - pad, 0), inner.at(1 - pad, 1), inner.at(pad, 1)}};
+        }
+        painter_.image(picture, inner, tint, fill);
+    }
+}
+
+void SceneRenderer::drawText(const eng::Text& text, SDL_Color tint, const Quad& quad, float pixelsPerUnit) {
+    if (text.text.empty() || pixelsPerUnit <= 0) return;
+    int column = static_cast<int>(text.alignment) % 3, row = static_cast<int>(text.alignment) / 3;
+    TextAlign align = column == 0 ? TextAlign::Left : column == 1 ? TextAlign::Center : TextAlign::Right;
+    int px = std::max(1, static_cast<int>(std::lround(text.fontSize * pixelsPerUnit)));
+    float w = quad.width(), h = quad.height();
+    TextTexture tex = art_.text(text.text, px, static_cast<int>(std::floor(w)), align);
+    if (!tex.texture) return;
+    // The rendered text keeps its pixel size; the rectangle's axes place and turn it.
+    eng::Vec2 ex = w > 0 ? (quad.p[1] - quad.p[0]) * (1 / w) : eng::Vec2{1, 0};
+    eng::Vec2 ey = h > 0 ? (quad.p[3] - quad.p[0]) * (1 / h) : eng::Vec2{0, 1};
+    float tw = static_cast<float>(tex.width), th = static_cast<float>(tex.height);
+    float ox = column == 0 ? 0 : column == 1 ? (w - tw) / 2 : w - tw;
+    float oy = row == 0 ? 0 : row == 1 ? (h - th) / 2 : h - th;
+    eng::Vec2 o = quad.p[0] + ex * ox + ey * oy;
+    Quad placed{{o, o + ex * tw, o + ex * tw + ey * th, o + ey * th}};
+    painter_.image(tex.texture, placed, tint);
+}
+
+}  // namespace desk

@@ -1,0 +1,31 @@
+// Draws the loaded scenes' UI back to front: images with their art or placeholder, fills and texts.
+#pragma once
+
+#include "desktop/ArtCache.h"
+#include "desktop/Painter.h"
+#include "desktop/ReferenceCanvas.h"
+
+namespace eng {
+class Engine;
+class Image;
+class Text;
+}  // namespace eng
+
+namespace desk {
+
+class SceneRenderer {
+public:
+    SceneRenderer(ArtCache& art, Painter& painter) : art_(art), painter_(painter) {}
+
+    // Clears the window (bars black, canvas dark) and draws every shown graphic in draw order.
+    void draw(eng::Engine& engine, const ReferenceCanvas& canvas);
+
+private:
+    void drawImage(const eng::Image& image, SDL_Color tint, const Quad& quad);
+    void drawText(const eng::Text& text, SDL_Color tint, const Quad& quad, float pixelsPerUnit);
+
+    ArtCache& art_;
+    Painter& painter_;
+};
+
+}  // namespace desk

@@ -1,0 +1,48 @@
+// The desktop sound player: SDL_mixer plays "<sound dir>/<clip path>.ogg" or ".wav" when the file exists.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "desktop/SdlPtr.h"
+#include "engine/AudioBackend.h"
+#include "engine/SilentAudioBackend.h"
+
+namespace desk {
+
+// Every voice keeps time on a silent clock (so clips without a file behave as in headless runs); a voice whose
+// file exists also sounds on a mixer channel of its own and takes the file's real length.
+class SdlAudioBackend : public eng::AudioBackend {
+public:
+    // Opens the audio device; nothing comes back (and a log line says why) when there is none.
+    static std::unique_ptr<SdlAudioBackend> open(std::filesystem::path soundDir);
+    ~SdlAudioBackend() override;
+
+    eng::VoiceId start(const eng::AudioClip& clip, bool loop, float gain) override;
+    void stop(eng::VoiceId voice) override;
+    void pause(eng::VoiceId voice) override;
+    void resume(eng::VoiceId voice) override;
+    void setGain(eng::VoiceId voice, float gain) override;
+    double time(eng::VoiceId voice) const override { return clock_.time(voice); }
+    bool finished(eng::VoiceId voice) const override { return clock_.finished(voice); }
+    void advance(double realDt) override;
+
+private:
+    explicit SdlAudioBackend(std::filesystem::path soundDir) : soundDir_(std::move(soundDir)) {}
+    Mix_Chunk* chunk(const std::string& path);
+    double lengthOf(const Mix_Chunk& chunk) const;
+    int freeChannel();
+    void release(eng::VoiceId voice);
+
+    std::filesystem::path soundDir_;
+    eng::SilentAudioBackend clock_;
+    std::unordered_map<std::string, SdlPtr<Mix_Chunk>> chunks_;  // null entries remember a missing file
+    std::map<eng::VoiceId, int> channels_;
+    std::vector<eng::VoiceId> owners_;  // the voice on each mixer channel, 0 when free
+};
+
+}  // namespace desk
