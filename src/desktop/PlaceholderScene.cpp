@@ -42,10 +42,12 @@ void PlaceholderScene::build(eng::Scene& scene) {
     image(canvas, "Panel", "Panel/placeholder", {0, 0}, {1500, 860});
     text(canvas, "Title", "The game's start-up scene is not built yet", 56, {0, 330}, {1400, 90})->color = {0.1f, 0.1f, 0.15f, 1};
 
-    image(canvas, "Burger", "Upgrade/Up1/burger3", {-450, 80}, {260, 260});
-    image(canvas, "HotDog", "Upgrade/Up1/hd6", {-150, 80}, {260, 260});
-    image(canvas, "Heart", "Icon/heart", {150, 80}, {180, 180});
-    eng::Image* clock = image(canvas, "Clock", "Icon/timer", {450, 80}, {220, 220});
+    // Art from content/art, then pictures that have none: emoji placeholders on their backing.
+    image(canvas, "Art", "Desktop/sample", {-540, 80}, {220, 220});
+    image(canvas, "Burger", "Upgrade/Up1/burger3", {-270, 80}, {220, 220});
+    image(canvas, "HotDog", "Upgrade/Up1/hd6", {0, 80}, {220, 220});
+    image(canvas, "Heart", "Icon/heart", {270, 80}, {180, 180});
+    eng::Image* clock = image(canvas, "Clock", "Icon/timer", {540, 80}, {220, 220});
     clock->fillMethod = eng::FillMethod::Radial360;
     clock->fillOrigin = 2;
     clock->setFillAmount(0.7f);

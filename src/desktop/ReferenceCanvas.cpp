@@ -22,4 +22,9 @@ eng::Vec2 ReferenceCanvas::toCanvas(eng::Vec2 window) const {
     return {(window.x - viewport_.x) / scale_, (window.y - viewport_.y) / scale_};
 }
 
+eng::Vec2 ReferenceCanvas::toEngineScreen(eng::Vec2 window) const {
+    eng::Vec2 c = toCanvas(window);
+    return {c.x, height_ - c.y};
+}
+
 }  // namespace desk

@@ -22,6 +22,9 @@ public:
     eng::Vec2 toWindow(eng::Vec2 canvas) const;
     eng::Vec2 toCanvas(eng::Vec2 window) const;
     bool inside(eng::Vec2 window) const { return viewport_.contains(window); }
+    // The engine's screen units have their origin at the lower left and y up.
+    eng::Vec2 toEngineScreen(eng::Vec2 window) const;
+    eng::Vec2 fromEngineScreen(eng::Vec2 screen) const { return toWindow({screen.x, height_ - screen.y}); }
 
     float width() const { return width_; }
     float height() const { return height_; }

@@ -8,7 +8,6 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
-#include "engine/Screen.h"
 #include "engine/Text.h"
 #include "engine/UiLayout.h"
 
@@ -78,9 +77,9 @@ void SceneRenderer::draw(eng::Engine& engine, const ReferenceCanvas& canvas) {
     SDL_RenderFillRect(r, &clip);
     SDL_RenderSetClipRect(r, &clip);
 
+    scale_ = canvas.scale();
     const eng::Camera::View view = eng::Camera::mainView();
-    // Engine screen units (origin lower-left, y up) to window pixels.
-    auto toWindow = [&](eng::Vec2 s) { return canvas.toWindow({s.x, eng::Screen::height - s.y}); };
+    auto toWindow = [&](eng::Vec2 s) { return canvas.fromEngineScreen(s); };
     for (const auto& item : eng::UiLayout::drawList(engine)) {
         const eng::Transform& t = item.graphic->transform();
         auto c = eng::UiLayout::screenCorners(t, view);
@@ -116,7 +115,7 @@ void SceneRenderer::drawImage(const eng::Image& image, SDL_Color tint, const Qua
     }
     // No art: a soft rounded backing in the path's colour, with the placeholder picture when there is one.
     SDL_Color backing = times(tint, PlaceholderTable::backingColor(path));
-    float radius = std::min(quad.width(), quad.height()) * 0.18f;
+    float radius = std::min(std::min(quad.width(), quad.height()) * 0.18f, 36 * scale_);
     if (fill.method == FillShape::Method::Full) painter_.roundedPanel(art_.white(), quad, radius, backing);
     else painter_.image(art_.white(), quad, backing, fill);
     if (SDL_Texture* picture = art_.placeholder(path)) {

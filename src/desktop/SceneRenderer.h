@@ -26,6 +26,7 @@ private:
 
     ArtCache& art_;
     Painter& painter_;
+    float scale_ = 1;  // window pixels per canvas unit in this frame
 };
 
 }  // namespace desk

@@ -1,18 +1,11 @@
 // The mapping of SDL mouse and key events onto engine pointer events and keys.
 #include "desktop/SdlInput.h"
 
-#include "engine/Screen.h"
-
 namespace desk {
-
-eng::Vec2 SdlInput::toScreen(eng::Vec2 windowPixel, const ReferenceCanvas& canvas) {
-    eng::Vec2 c = canvas.toCanvas(windowPixel);
-    return {c.x, eng::Screen::height - c.y};
-}
 
 void SdlInput::handle(const SDL_Event& e, eng::Input& input, const ReferenceCanvas& canvas, eng::Vec2 ratio) {
     auto at = [&](int x, int y) {
-        return toScreen({static_cast<float>(x) * ratio.x, static_cast<float>(y) * ratio.y}, canvas);
+        return canvas.toEngineScreen({static_cast<float>(x) * ratio.x, static_cast<float>(y) * ratio.y});
     };
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:

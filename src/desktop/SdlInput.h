@@ -17,8 +17,6 @@ public:
     void release(eng::Input& input);
 
     static eng::Key keyOf(SDL_Keycode code);
-    // Window pixels to engine screen units (the reference canvas, origin lower-left, y up).
-    static eng::Vec2 toScreen(eng::Vec2 windowPixel, const ReferenceCanvas& canvas);
 
 private:
     bool held_ = false;

@@ -49,6 +49,26 @@ TEST(ReferenceCanvas, WindowAndCanvasPointsRoundTripAndBarsAreOutside) {
     EXPECT_TRUE(rc.inside({640, 512}));
 }
 
+TEST(ReferenceCanvas, EngineScreenUnitsCountFromTheLowerLeftOfTheCanvas) {
+    ReferenceCanvas rc(1280, 1024);  // canvas rows 152..872 of the window
+    struct Case {
+        eng::Vec2 window, screen;
+    } cases[] = {
+        {{0, 872}, {0, 0}},         // lower-left corner of the canvas
+        {{1280, 152}, {1920, 1080}},  // upper-right corner
+        {{640, 512}, {960, 540}},
+        {{320, 332}, {480, 810}},
+    };
+    for (const auto& c : cases) {
+        eng::Vec2 s = rc.toEngineScreen(c.window);
+        EXPECT_NEAR(s.x, c.screen.x, 1e-3) << c.window.x << "," << c.window.y;
+        EXPECT_NEAR(s.y, c.screen.y, 1e-3) << c.window.x << "," << c.window.y;
+        eng::Vec2 w = rc.fromEngineScreen(c.screen);
+        EXPECT_NEAR(w.x, c.window.x, 1e-3);
+        EXPECT_NEAR(w.y, c.window.y, 1e-3);
+    }
+}
+
 TEST(DesktopOptions, WindowSizeText) {
     struct Case {
         const char* text;
