@@ -115,8 +115,7 @@ bool DesktopApp::pollEvents() {
             if ((minimised && !paused_) || (back && paused_)) {
                 paused_ = minimised;
                 input_->release(engine_->input());
-                engine_->applicationPause(paused_);
-                if (paused_) plat::SettingsStore::current().onApplicationPause();
+                engine_->applicationPause(paused_);  // a pause also commits the settings
             }
         }
         input_->handle(e, engine_->input(), canvas, ratio);
@@ -153,9 +152,8 @@ bool DesktopApp::saveScreenshot() {
 }
 
 void DesktopApp::quit() {
-    // Closing the window is the application's quit: components hear it, then the settings are committed.
+    // Closing the window is the application's quit: components hear it, then the engine commits the settings.
     engine_->applicationQuit();
-    plat::SettingsStore::current().onApplicationQuit();
     plat::SettingsStore::resetCurrent();
 }
 
