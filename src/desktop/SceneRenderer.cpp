@@ -8,6 +8,7 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
+#include "engine/Selectable.h"
 #include "engine/Text.h"
 #include "engine/UiLayout.h"
 
@@ -63,6 +64,16 @@ Quad centredSquare(const Quad& q, float share) {
     return {{q.at(u0, v0), q.at(u0 + u, v0), q.at(u0 + u, v0 + v), q.at(u0, v0 + v)}};
 }
 
+// The usual tints of a control's graphic: a little darker while hovered, more while pressed, faded when off.
+eng::Color stateTint(const eng::Selectable& s) {
+    if (!s.isInteractable()) return {0.784f, 0.784f, 0.784f, 0.5f};
+    if (s.isPressed()) return {0.784f, 0.784f, 0.784f, 1};
+    if (s.isHovered()) return {0.961f, 0.961f, 0.961f, 1};
+    return eng::Color::white();
+}
+
+eng::Color operator*(eng::Color a, eng::Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
 }  // namespace
 
 void SceneRenderer::draw(eng::Engine& engine, const ReferenceCanvas& canvas) {
@@ -80,12 +91,17 @@ void SceneRenderer::draw(eng::Engine& engine, const ReferenceCanvas& canvas) {
     scale_ = canvas.scale();
     const eng::Camera::View view = eng::Camera::mainView();
     auto toWindow = [&](eng::Vec2 s) { return canvas.fromEngineScreen(s); };
+    controlTints_.clear();
+    for (const eng::Selectable* s : engine.findObjectsOfType<eng::Selectable>())
+        if (const eng::Graphic* g = s->graphic()) controlTints_[g] = stateTint(*s);
     for (const auto& item : eng::UiLayout::drawList(engine)) {
         const eng::Transform& t = item.graphic->transform();
         auto c = eng::UiLayout::screenCorners(t, view);
         // Screen corners run bottom-left, bottom-right, top-right, top-left.
         Quad quad{{toWindow(c[3]), toWindow(c[2]), toWindow(c[1]), toWindow(c[0])}};
-        SDL_Color tint = tintOf(item.graphic->color, item.alpha);
+        eng::Color color = item.graphic->color;
+        if (auto it = controlTints_.find(item.graphic); it != controlTints_.end()) color = color * it->second;
+        SDL_Color tint = tintOf(color, item.alpha);
         if (tint.a == 0) continue;
         if (auto image = dynamic_cast<const eng::Image*>(item.graphic)) {
             drawImage(*image, tint, quad);

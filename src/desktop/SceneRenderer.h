@@ -1,12 +1,15 @@
 // Draws the loaded scenes' UI back to front: images with their art or placeholder, fills and texts.
 #pragma once
 
+#include <unordered_map>
+
 #include "desktop/ArtCache.h"
 #include "desktop/Painter.h"
 #include "desktop/ReferenceCanvas.h"
 
 namespace eng {
 class Engine;
+class Graphic;
 class Image;
 class Text;
 }  // namespace eng
@@ -27,6 +30,7 @@ private:
     ArtCache& art_;
     Painter& painter_;
     float scale_ = 1;  // window pixels per canvas unit in this frame
+    std::unordered_map<const eng::Graphic*, eng::Color> controlTints_;  // graphics of controls, by their state
 };
 
 }  // namespace desk
