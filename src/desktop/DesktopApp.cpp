@@ -17,6 +17,7 @@
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/SettingsStore.h"
+#include "scenes/SceneTable.h"
 
 namespace desk {
 namespace {
@@ -88,7 +89,8 @@ void DesktopApp::startGame() {
         if (auto player = SdlAudioBackend::open(std::filesystem::path(options_.dataDir) / "sound"))
             engine_->audio().setBackend(std::move(player));
 
-    // The game starts at build index 0; until that scene exists (or when asked) the front end shows its own.
+    // The game starts at build index 0; when that scene is missing (or when asked) the front end shows its own.
+    scenes::registerScenes(*engine_);
     eng::SceneManager& scenes = engine_->scenes();
     int start = 0;
     if (options_.placeholderScene || !scenes.has(0)) {

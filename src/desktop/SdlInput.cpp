@@ -5,42 +5,25 @@ namespace desk {
 
 void SdlInput::handle(const SDL_Event& e, eng::Input& input, const ReferenceCanvas& canvas, eng::Vec2 ratio) {
     auto at = [&](int x, int y) {
-        return canvas.toEngineScreen({static_cast<float>(x) * ratio.x, static_cast<float>(y) * ratio.y});
+        return eng::Vec2{static_cast<float>(x) * ratio.x, static_cast<float>(y) * ratio.y};
     };
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button != SDL_BUTTON_LEFT || held_) break;
-            held_ = true;
-            last_ = at(e.button.x, e.button.y);
-            input.queuePointerDown(last_);
+            if (e.button.button == SDL_BUTTON_LEFT) pointer_.down(input, canvas, at(e.button.x, e.button.y));
             break;
-        case SDL_MOUSEMOTION:
-            // A finger only moves while it touches.
-            if (!held_) break;
-            last_ = at(e.motion.x, e.motion.y);
-            input.queuePointerMove(last_);
-            break;
+        case SDL_MOUSEMOTION: pointer_.move(input, canvas, at(e.motion.x, e.motion.y)); break;
         case SDL_MOUSEBUTTONUP:
-            if (e.button.button != SDL_BUTTON_LEFT || !held_) break;
-            held_ = false;
-            last_ = at(e.button.x, e.button.y);
-            input.queuePointerUp(last_);
+            if (e.button.button == SDL_BUTTON_LEFT) pointer_.up(input, canvas, at(e.button.x, e.button.y));
             break;
         case SDL_KEYDOWN:
             if (e.key.repeat) break;
             if (eng::Key k = keyOf(e.key.keysym.sym); k != eng::Key::Unknown) input.queueKeyDown(k);
             break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) release(input);
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) pointer_.release(input);
             break;
         default: break;
     }
-}
-
-void SdlInput::release(eng::Input& input) {
-    if (!held_) return;
-    held_ = false;
-    input.queuePointerUp(last_);
 }
 
 eng::Key SdlInput::keyOf(SDL_Keycode code) {
