@@ -4,9 +4,11 @@
 #include <cmath>
 #include <string>
 
+#include "core/LevelControllerLink.h"
 #include "engine/Engine.h"
-#include "engine/Graphic.h"
+#include "engine/Image.h"
 #include "engine/MethodTable.h"
+#include "engine/Text.h"
 #include "engine/Tween.h"
 
 namespace {
@@ -22,7 +24,7 @@ float triangleWave(double t) {
 void LoadingAnimation::onEnable() {
     eng::Engine& engine = eng::Engine::get();
     // The level controller's kitchen must not show through the overlay.
-    if (eng::GameObject* level = engine.findWithTag("GameController")) {
+    if (eng::GameObject* level = LevelControllerLink::object()) {
         std::size_t n = std::min<std::size_t>(10, level->childCount());
         for (std::size_t i = 0; i < n; ++i) level->child(i)->setActive(false);
     }
@@ -46,8 +48,10 @@ void LoadingAnimation::Animation() {
 
 void LoadingAnimation::update() {
     eng::GameObject* caption = sliderText.get();
-    if (!caption) return;
-    if (auto* g = caption->getComponent<eng::Graphic>()) g->setAlpha(triangleWave(eng::Engine::get().time().time));
+    loadingTxt = caption ? caption->getComponent<eng::Text>() : nullptr;
+    if (!loadingTxt) return;
+    loadingTxt->setText("Loading...");
+    loadingTxt->setAlpha(triangleWave(eng::Engine::get().time().time));
 }
 
 void LoadingAnimation::beginAnimLoading() {
@@ -60,7 +64,10 @@ void LoadingAnimation::animSlider() {
 }
 
 void LoadingAnimation::changeVals(float val) {
-    (void)val;
+    if (eng::GameObject* bar = slider.get())
+        if (auto* fill = bar->getComponent<eng::Image>()) fill->setFillAmount(val);
+    if (eng::GameObject* caption = sliderText.get())
+        if (auto* t = caption->getComponent<eng::Text>()) t->setText(std::to_string(static_cast<int>(val * 100)) + "%");
 }
 
 bool LoadingAnimation::call(std::string_view method, const eng::Arg& arg) {
@@ -78,5 +85,6 @@ void LoadingAnimation::remapRefs(eng::RefRemap& r) {
     r(disk);
     r(slider);
     r(sliderText);
+    r(loadingTxt);
     r(levelScene);
 }

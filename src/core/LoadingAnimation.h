@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/RefRemap.h"
+#include "engine/Text.h"
 
 class LoadingAnimation : public eng::Behaviour<LoadingAnimation> {
 public:
@@ -18,6 +19,8 @@ public:
     eng::Ref<eng::GameObject> slider;
     // The object whose text shows the blinking caption.
     eng::Ref<eng::GameObject> sliderText;
+    // The text of sliderText, looked up every frame.
+    eng::Ref<eng::Text> loadingTxt;
     eng::Ref<eng::GameObject> levelScene;
     // Duration of the progress animation in seconds.
     float timeLoad = 0;

@@ -1,10 +1,15 @@
-// Loading the run-time record's upgrade levels and cook times from the settings store.
+// The main menu's Play and developer buttons, and loading the upgrade levels and cook times from the settings store.
 #include "core/SetData.h"
 
 #include <string>
 
+#include "core/Database.h"
+#include "core/GameConstan.h"
 #include "core/GameSetting.h"
+#include "core/SceneLoading.h"
 #include "core/SettingsStoreX.h"
+#include "engine/MethodTable.h"
+#include "platform/SettingsStore.h"
 
 namespace {
 
@@ -44,4 +49,44 @@ void SetData::InitValue() {
     }
 
     S::AlreadyReviewed = SettingsStoreX::GetInt("AlreadyReviewed", 0);
+}
+
+void SetData::start() {
+    InitValue();
+    GameConstan::dataName = "Skilloro5.db";
+}
+
+void SetData::StartGame() {
+    plat::SettingsStore& store = plat::SettingsStore::current();
+    if (!store.hasKey("Levels")) store.setInt("Levels", 1);
+    const int level = store.getInt("Levels", 1);
+    GameSetting::Num_Levels = level;
+    loadingDay(Canvas.get(), GameConstan::time_run_animation_loading,
+               level <= 160 ? GameConstan::id_scene_map : GameConstan::id_scene_map2);
+}
+
+void SetData::resetUpgrade() {
+    plat::SettingsStore::current().deleteAll();
+    InitValue();
+    GameConstan::AddCoin(1000);
+}
+
+void SetData::ResetGame() {
+    plat::SettingsStore::current().deleteAll();
+    InitValue();
+    Database::ResetDatabase();
+}
+
+void SetData::loadingDay(eng::GameObject* parent, int timeAnimation, int nextScene) {
+    SceneLoading::loadingDay(*this, parent, timeAnimation, nextScene, SceneLoading::TimeLoad::Set5);
+}
+
+bool SetData::call(std::string_view method, const eng::Arg& arg) {
+    static const eng::MethodTable<SetData> table{
+        {"StartGame", &SetData::StartGame},
+        {"resetUpgrade", &SetData::resetUpgrade},
+        {"ResetGame", &SetData::ResetGame},
+        {"InitValue", &SetData::InitValue},
+    };
+    return table.call(*this, method, arg) || Behaviour::call(method, arg);
 }

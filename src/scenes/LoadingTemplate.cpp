@@ -1,43 +1,42 @@
-// The "Loading" overlay: a disk that slides in, five pieces that drop in one after another, a blinking caption.
+// The "Loading" overlay: a cover, a disk that slides in, five pieces that drop in one after another, a caption.
 #include "scenes/LoadingTemplate.h"
 
 #include <string>
 
 #include "core/LoadingAnimation.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
 #include "engine/Resources.h"
+#include "engine/Text.h"
+#include "scenes/Ui.h"
 
 namespace scenes {
 
 std::unique_ptr<eng::GameObject> makeLoadingTemplate() {
     auto root = eng::GameObject::make("Loading");
     root->transform().size = {1920, 1080};
+    // The cover also takes every click while the scene changes.
+    auto* cover = root->addComponent<eng::Image>();
+    cover->sprite.path = "Loading/background";
+    cover->sprite.nativeSize = {1920, 1080};
+    cover->color = {1, 0.55f, 0.25f, 1};
 
-    eng::GameObject* logo = root->createChild("Animlogo");
-    logo->transform().size = {1920, 1080};
+    eng::GameObject* logo = ui::node(root.get(), "Animlogo", {0, 0}, {1920, 1080});
     auto* anim = logo->addComponent<LoadingAnimation>();
+    anim->disk = ui::image(logo, "disk", "Loading/disk", {0, 140}, {380, 380}, {1, 0.97f, 0.9f, 1})->gameObject();
 
-    eng::GameObject* disk = logo->createChild("disk");
-    disk->transform().size = {360, 360};
-    disk->transform().localPosition = {0, 120, 0};
-    anim->disk = disk;
-
+    const char* pieces[] = {"Loading/burger", "Loading/hotdog", "Loading/soda", "Loading/fries", "Loading/taco"};
     for (int i = 0; i < 5; ++i) {
-        eng::GameObject* piece = logo->createChild("item" + std::to_string(i));
-        piece->transform().size = {120, 120};
-        piece->transform().localPosition = {-320.0f + 160.0f * static_cast<float>(i), -150, 0};
-        anim->item.push_back(piece);
+        anim->item.push_back(
+            ui::image(logo, "item" + std::to_string(i), pieces[i], {-360.0f + 180.0f * static_cast<float>(i), -160},
+                      {140, 140})
+                ->gameObject());
     }
 
-    eng::GameObject* caption = logo->createChild("sliderText");
-    caption->transform().size = {600, 80};
-    caption->transform().localPosition = {0, -320, 0};
-    anim->sliderText = caption;
-
-    eng::GameObject* bar = logo->createChild("slider");
-    bar->transform().size = {800, 30};
-    bar->transform().localPosition = {0, -400, 0};
-    anim->slider = bar;
+    anim->sliderText = ui::text(logo, "sliderText", "Loading...", 60, {0, -320}, {700, 100}, ui::kPaper)->gameObject();
+    eng::Image* bar = ui::image(logo, "slider", "Loading/bar", {0, -420}, {800, 30}, ui::kPaper);
+    bar->setFillAmount(0);
+    anim->slider = bar->gameObject();
     return root;
 }
 

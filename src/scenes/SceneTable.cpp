@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/LoadingTemplate.h"
+#include "scenes/RatingTemplate.h"
 #include "scenes/SceneBuilders.h"
 
 namespace scenes {
@@ -30,6 +31,7 @@ eng::SceneManager::Builder builderFor(int buildIndex) {
 
 void registerTemplates(eng::Engine& engine) {
     registerLoadingTemplate(engine.resources());
+    registerRatingTemplate(engine.resources());
 }
 
 void registerScenes(eng::Engine& engine) {

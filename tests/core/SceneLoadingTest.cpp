@@ -112,9 +112,11 @@ TEST_F(SceneLoadingTest, TheOverlaySitsUnderItsParentAndItsPiecesDropOneAfterAno
 
 TEST_F(SceneLoadingTest, TheOverlayHidesTheFirstTenChildrenOfTheLevelControllerAndTheFireworkAtOnce) {
     Leaver* caller = enter(3);
-    eng::GameObject* level = find("GameController");
+    eng::GameObject* level = engine().findWithTag("GameController");
     ASSERT_NE(level, nullptr);
-    eng::GameObject* screen = level->createChild("GameWin");  // the eleventh child: a result screen
+    ASSERT_GT(level->childCount(), 10u);
+    eng::GameObject* screen = level->child(10);  // a result screen, after the kitchen
+    screen->setActive(true);
     ASSERT_NE(find("Canvas/Firework"), nullptr);
 
     leave(caller, 3, 2);
@@ -125,7 +127,7 @@ TEST_F(SceneLoadingTest, TheOverlayHidesTheFirstTenChildrenOfTheLevelControllerA
 
     // A level controller with fewer children: the ones there are hidden, nothing else happens.
     caller = enter(3);
-    level = find("GameController");
+    level = engine().findWithTag("GameController");
     while (level->childCount() > 3) engine().destroyImmediate(level->child(level->childCount() - 1));
     ASSERT_EQ(level->childCount(), 3u);
     leave(caller, 0, 2);

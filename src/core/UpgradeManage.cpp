@@ -1,0 +1,27 @@
+// The upgrade scenes' controller.
+#include "core/UpgradeManage.h"
+
+#include "core/GameConstan.h"
+#include "core/GameSetting.h"
+#include "core/SceneLoading.h"
+#include "engine/MethodTable.h"
+#include "map/LoadData.h"
+
+void UpgradeManage::start() {
+    // The map reopens the level popup of the level being played when it comes back from here.
+    LoadData::fromUgrade = true;
+}
+
+void UpgradeManage::BackMap() {
+    loadingDay(gameObject()->root(), GameConstan::time_run_animation_loading,
+               GameSetting::Num_Levels <= 160 ? GameConstan::id_scene_map : GameConstan::id_scene_map2);
+}
+
+void UpgradeManage::loadingDay(eng::GameObject* parent, int timeAnimation, int nextScene) {
+    SceneLoading::loadingDay(*this, parent, timeAnimation, nextScene);
+}
+
+bool UpgradeManage::call(std::string_view method, const eng::Arg& arg) {
+    static const eng::MethodTable<UpgradeManage> table{{"BackMap", &UpgradeManage::BackMap}};
+    return table.call(*this, method, arg) || Behaviour::call(method, arg);
+}

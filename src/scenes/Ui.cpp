@@ -1,0 +1,65 @@
+// UI object builders for the scenes.
+#include "scenes/Ui.h"
+
+#include "engine/Button.h"
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Scene.h"
+#include "engine/Screen.h"
+#include "engine/Text.h"
+
+namespace scenes::ui {
+
+eng::GameObject* canvas(eng::Scene& scene, std::string name) {
+    eng::GameObject* root = scene.createRoot(std::move(name));
+    root->addComponent<eng::Canvas>();
+    root->transform().size = eng::Screen::size();
+    return root;
+}
+
+eng::GameObject* node(eng::GameObject* parent, std::string name, eng::Vec2 at, eng::Vec2 size) {
+    eng::GameObject* o = parent->createChild(std::move(name));
+    o->transform().localPosition = {at.x, at.y, 0};
+    o->transform().size = size;
+    return o;
+}
+
+eng::Image* image(eng::GameObject* parent, std::string name, std::string sprite, eng::Vec2 at, eng::Vec2 size,
+                  eng::Color color) {
+    auto* img = node(parent, std::move(name), at, size)->addComponent<eng::Image>();
+    img->sprite.path = std::move(sprite);
+    img->sprite.nativeSize = size;
+    img->color = color;
+    return img;
+}
+
+eng::Text* text(eng::GameObject* parent, std::string name, std::string caption, int fontSize, eng::Vec2 at,
+                eng::Vec2 size, eng::Color color) {
+    auto* t = node(parent, std::move(name), at, size)->addComponent<eng::Text>();
+    t->text = std::move(caption);
+    t->fontSize = fontSize;
+    t->alignment = eng::TextAlignment::MiddleCenter;
+    t->color = color;
+    t->raycastTarget = false;
+    return t;
+}
+
+eng::Button* button(eng::GameObject* parent, std::string name, std::string sprite, std::string caption, eng::Vec2 at,
+                    eng::Vec2 size, eng::Component* target, std::string method) {
+    eng::GameObject* o = image(parent, std::move(name), std::move(sprite), at, size)->gameObject();
+    auto* b = o->addComponent<eng::Button>();
+    if (target) b->onClick.bind(target, std::move(method));
+    if (!caption.empty()) {
+        int fontSize = static_cast<int>(std::min(size.y * 0.42f, 56.0f));
+        text(o, "Text", std::move(caption), fontSize, {0, 0}, size);
+    }
+    return b;
+}
+
+eng::Text* captionOf(eng::Button* button) {
+    eng::GameObject* t = button ? button->gameObject()->find("Text") : nullptr;
+    return t ? t->getComponent<eng::Text>() : nullptr;
+}
+
+}  // namespace scenes::ui

@@ -1,0 +1,37 @@
+// Small builders for UI objects on the 1920x1080 canvas: rectangles, pictures, captions and buttons.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/Math.h"
+
+namespace eng {
+class Button;
+class Component;
+class GameObject;
+class Image;
+class Scene;
+class Text;
+}  // namespace eng
+
+namespace scenes::ui {
+
+inline constexpr eng::Color kInk{0.12f, 0.10f, 0.16f, 1};
+inline constexpr eng::Color kPaper{1, 1, 1, 1};
+
+// A screen canvas as the scene's root, named "Canvas" unless told otherwise.
+eng::GameObject* canvas(eng::Scene& scene, std::string name = "Canvas");
+// A rectangle of the given size whose centre sits at `at` in its parent's units.
+eng::GameObject* node(eng::GameObject* parent, std::string name, eng::Vec2 at, eng::Vec2 size);
+eng::Image* image(eng::GameObject* parent, std::string name, std::string sprite, eng::Vec2 at, eng::Vec2 size,
+                  eng::Color color = kPaper);
+eng::Text* text(eng::GameObject* parent, std::string name, std::string caption, int fontSize, eng::Vec2 at,
+                eng::Vec2 size, eng::Color color = kInk);
+// A picture that takes clicks, with its caption in the child "Text"; `onClick` bound to target.method.
+eng::Button* button(eng::GameObject* parent, std::string name, std::string sprite, std::string caption, eng::Vec2 at,
+                    eng::Vec2 size, eng::Component* target = nullptr, std::string method = {});
+// The caption of a button made above.
+eng::Text* captionOf(eng::Button* button);
+
+}  // namespace scenes::ui
