@@ -1,0 +1,159 @@
+// The rating popup's text, reward and continuation, and the review prompts' counter.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/GameConstan.h"
+#include "core/MyReviewHider.h"
+#include "core/MyReviewLink.h"
+#include "core/RatingManager.h"
+#include "core/myReview.h"
+#include "engine/MethodTable.h"
+#include "engine/Text.h"
+#include "platform/Log.h"
+#include "platform/SettingsStore.h"
+#include "scenes/SceneTable.h"
+#include "support/Harness.h"
+
+namespace {
+
+// Stands for the level controller: counts the won-flow calls it receives by name.
+class WonFlow : public eng::Behaviour<WonFlow> {
+public:
+    int calls = 0;
+    void GameWin() { ++calls; }
+    bool call(std::string_view method, const eng::Arg& arg) override {
+        static const eng::MethodTable<WonFlow> table{{"GameWin", &WonFlow::GameWin}};
+        return table.call(*this, method, arg) || Behaviour::call(method, arg);
+    }
+};
+
+std::string config(const std::string& gems, const std::string& coins) {
+    return "<plist><dict><key>numberGemReward</key><string>" + gems +
+           "</string><key>numberCoinReward</key><string>" + coins + "</string></dict></plist>";
+}
+
+class RatingPromptTest : public test::Harness {
+protected:
+    RatingPromptTest() {
+        scenes::registerScenes(engine());
+        store().setString("rateText", "Rate for a reward");
+        store().setString("rateTextStand", "Please rate");
+        store().setString("KEY_CONTENT_PLIST", config("2", "100"));
+    }
+    ~RatingPromptTest() override { RatingManager::showRateStand = false; }
+    plat::SettingsStore& store() { return plat::SettingsStore::current(); }
+
+    // A kitchen whose level controller takes the won flow; the popup is made under it as the controller does.
+    RatingManager* openRating(bool wonScreenShown) {
+        loadScene(3);
+        level_ = engine().findWithTag("GameController");
+        flow_ = level_->addComponent<WonFlow>();
+        level_->find("GameWin")->setActive(wonScreenShown);
+        eng::GameObject* popup = engine().resources().instantiate("Prefab/Rating", level_);
+        return popup ? popup->getComponent<RatingManager>() : nullptr;
+    }
+
+    eng::GameObject* level_ = nullptr;
+    WonFlow* flow_ = nullptr;
+};
+
+TEST_F(RatingPromptTest, TheTextAndRewardFollowTheVariantAndTheConfiguration) {
+    struct Case {
+        bool stand;
+        std::string content;
+        const char* text;
+        int gems, coins;
+    };
+    const Case cases[] = {
+        {false, config("2", "100"), "Rate for a reward", 2, 100},
+        {true, config("2", "100"), "Please rate", 0, 0},
+        {false, config("two", "100"), "Rate for a reward", 0, 100},
+        {false, config("", " 7"), "Rate for a reward", 0, 0},
+        {false, "<plist><dict/></plist>", "Rate for a reward", 0, 0},
+        {false, "not a configuration", "Rate for a reward", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.content);
+        RatingManager::showRateStand = c.stand;
+        store().setString("KEY_CONTENT_PLIST", c.content);
+        RatingManager* rating = openRating(false);
+        ASSERT_NE(rating, nullptr);
+        EXPECT_EQ(rating->TextRate->text, c.text);
+        EXPECT_EQ(rating->NumberAddGem, c.gems);
+        EXPECT_EQ(rating->numberAddCoin, c.coins);
+    }
+}
+
+TEST_F(RatingPromptTest, RatingPaysOnceMarksTheGameRatedAndGoesOnAtOnceWhileClosingPaysNothing) {
+    struct Case {
+        const char* button;
+        bool won;
+        int gems, coins;
+        bool rated;
+        int flowCalls;
+    };
+    const Case cases[] = {
+        {"Panel/btnRate", true, 3 + 2, 100, true, 1},
+        {"Panel/btnRate", false, 3 + 2, 100, true, 0},
+        {"Panel/btnClose", true, 3, 0, false, 1},
+        {"Panel/btnClose", false, 3, 0, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + (c.won ? " after a win" : " elsewhere"));
+        store().deleteKey("PlayerGems1");
+        store().deleteKey("PlayerCoins");
+        store().deleteKey("isAlreadyRateGame");
+        RatingManager* rating = openRating(c.won);
+        ASSERT_NE(rating, nullptr);
+        frames(1);
+        ASSERT_TRUE(tap("Canvas/GameController/Rating(Clone)/" + std::string(c.button)));
+        EXPECT_EQ(flow_->calls, c.flowCalls) << "the won flow goes on at once, during the close";
+        EXPECT_TRUE(rating->gameObject()->activeSelf());
+        EXPECT_EQ(GameConstan::GetGem(), c.gems);
+        EXPECT_EQ(GameConstan::GetCoin(), c.coins);
+        EXPECT_EQ(store().hasKey("isAlreadyRateGame"), c.rated);
+
+        engine().time().timeScale = 0;  // the close runs on real time
+        step(0.25);
+        engine().time().timeScale = 1;
+        EXPECT_FALSE(rating->gameObject()->activeSelf());
+        EXPECT_EQ(flow_->calls, c.flowCalls);
+    }
+}
+
+TEST_F(RatingPromptTest, TheReviewCounterAsksOnTheThirdRunAndTheLinkHidesThePromptForGood) {
+    plat::Log::startCapture();
+    const struct {
+        int stored;
+        const char* log;
+    } runs[] = {{1, "IOS Review Not Yet Given"},
+                {2, "IOS Review Not Yet Given"},
+                {3, "Native iOS review request wasn't performed due to incompatible platform."},
+                {3, "IOS Review Already Given"}};
+    for (const auto& run : runs) {
+        plat::Log::clearCapture();
+        make("Review")->addComponent<myReview>();
+        frames(1);
+        EXPECT_EQ(store().getInt("AlreadyReviewed"), run.stored);
+        EXPECT_TRUE(plat::Log::contains(run.log)) << run.log;
+    }
+
+    // The main menu's prompt: visible until the link is followed, then hidden at every later start.
+    loadScene(1);
+    frames(1);
+    ASSERT_NE(find("Canvas/btnReview"), nullptr) << "still shown at 3";
+    ASSERT_TRUE(tap("Canvas/btnReview"));
+    frames(1);
+    EXPECT_EQ(store().getInt("AlreadyReviewed"), 5);
+    EXPECT_EQ(find("Canvas/btnReview"), nullptr);
+
+    loadScene(1);
+    frames(1);
+    EXPECT_EQ(find("Canvas/btnReview"), nullptr);
+    EXPECT_EQ(find("Canvas/ReviewLink"), nullptr);
+    EXPECT_EQ(store().getInt("AlreadyReviewed"), 5) << "the counter leaves the followed link alone";
+    plat::Log::stopCapture();
+}
+
+}  // namespace

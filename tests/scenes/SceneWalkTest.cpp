@@ -1,0 +1,42 @@
+// A walk through the real scenes, headless: the main menu, Play to the world map, an upgrade scene and back.
+#include <gtest/gtest.h>
+
+#include "core/GameSetting.h"
+#include "map/LoadData.h"
+#include "platform/SettingsStore.h"
+#include "scenes/SceneTable.h"
+#include "support/Harness.h"
+
+namespace {
+
+class SceneWalkTest : public test::Harness {
+protected:
+    SceneWalkTest() { scenes::registerScenes(engine()); }
+    std::string scene() { return engine().activeSceneName(); }
+};
+
+TEST_F(SceneWalkTest, MainMenuPlayToTheWorldMapAndBackFromAnUpgradeSceneBehindTheOverlay) {
+    loadScene(1);
+    frames(2);
+    ASSERT_EQ(scene(), "MainMenu");
+    EXPECT_EQ(plat::SettingsStore::current().getInt("NumberOpenGame"), 1);
+
+    ASSERT_TRUE(tap("Canvas/btnPlay"));
+    ASSERT_NE(find("Canvas/Loading(Clone)/Animlogo/sliderText"), nullptr) << "the overlay shows at once";
+    step(3.1);
+    ASSERT_EQ(scene(), "SceneMap");
+    EXPECT_EQ(find("Canvas/Loading(Clone)"), nullptr) << "the overlay went with the menu";
+    EXPECT_NE(LoadData::instance, nullptr) << "the map's level list published the queries";
+
+    // The map's upgrade button opens the restaurant's upgrade scene; Back returns behind the overlay.
+    loadScene(4);
+    frames(1);
+    ASSERT_TRUE(tap("Canvas/btnBack"));
+    EXPECT_NE(find("Canvas/Loading(Clone)"), nullptr);
+    step(3.1);
+    EXPECT_EQ(scene(), "SceneMap");
+    EXPECT_TRUE(LoadData::fromUgrade) << "the map reopens the level popup";
+    LoadData::fromUgrade = false;
+}
+
+}  // namespace
