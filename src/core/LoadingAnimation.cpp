@@ -4,12 +4,12 @@
 #include <cmath>
 #include <string>
 
-#include "core/LevelControllerLink.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/MethodTable.h"
 #include "engine/Text.h"
 #include "engine/Tween.h"
+#include "level/GameManage.h"
 
 namespace {
 
@@ -22,13 +22,13 @@ float triangleWave(double t) {
 }  // namespace
 
 void LoadingAnimation::onEnable() {
-    eng::Engine& engine = eng::Engine::get();
     // The level controller's kitchen must not show through the overlay.
-    if (eng::GameObject* level = LevelControllerLink::object()) {
+    if (GameManage* manage = GameManage::instance.get()) {
+        eng::GameObject* level = manage->gameObject();
         std::size_t n = std::min<std::size_t>(10, level->childCount());
         for (std::size_t i = 0; i < n; ++i) level->child(i)->setActive(false);
     }
-    if (eng::GameObject* firework = engine.find("Canvas/Firework")) firework->setActive(false);
+    if (eng::GameObject* firework = eng::Engine::get().find("Canvas/Firework")) firework->setActive(false);
 }
 
 void LoadingAnimation::Animation() {

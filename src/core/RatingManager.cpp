@@ -6,11 +6,11 @@
 #include <string>
 
 #include "core/GameConstan.h"
-#include "core/LevelControllerLink.h"
 #include "core/RemoteConfig.h"
 #include "engine/GameObject.h"
 #include "engine/MethodTable.h"
 #include "engine/Tween.h"
+#include "level/GameManage.h"
 #include "platform/LinkOpener.h"
 #include "platform/SettingsStore.h"
 
@@ -23,6 +23,12 @@ int rewardOf(const std::optional<std::string>& text) {
     const char* end = text->data() + text->size();
     auto [at, ec] = std::from_chars(text->data(), end, value);
     return ec == std::errc() && at == end ? value : 0;
+}
+
+// The won flow goes on when the level controller is still there and its won screen shows.
+void continueWonFlow() {
+    GameManage* manage = GameManage::instance.get();
+    if (manage && manage->_gameWin && manage->_gameWin->activeInHierarchy()) manage->GameWin();
 }
 
 }  // namespace
@@ -50,7 +56,7 @@ void RatingManager::close() {
 
 void RatingManager::closeRate() {
     close();
-    LevelControllerLink::continueWonFlow();
+    continueWonFlow();
 }
 
 void RatingManager::SendRate() {
@@ -59,7 +65,7 @@ void RatingManager::SendRate() {
     plat::LinkOpener::open(GameConstan::LINK_NEW_VERSION);
     plat::SettingsStore::current().setInt(GameConstan::KEY_ALREADY_RATE_GAME, 1);
     close();
-    LevelControllerLink::continueWonFlow();
+    continueWonFlow();
 }
 
 bool RatingManager::call(std::string_view method, const eng::Arg& arg) {

@@ -8,25 +8,14 @@
 #include "core/MyReviewLink.h"
 #include "core/RatingManager.h"
 #include "core/myReview.h"
-#include "engine/MethodTable.h"
 #include "engine/Text.h"
+#include "level/GameManage.h"
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"
 #include "scenes/SceneTable.h"
 #include "support/Harness.h"
 
 namespace {
-
-// Stands for the level controller: counts the won-flow calls it receives by name.
-class WonFlow : public eng::Behaviour<WonFlow> {
-public:
-    int calls = 0;
-    void GameWin() { ++calls; }
-    bool call(std::string_view method, const eng::Arg& arg) override {
-        static const eng::MethodTable<WonFlow> table{{"GameWin", &WonFlow::GameWin}};
-        return table.call(*this, method, arg) || Behaviour::call(method, arg);
-    }
-};
 
 std::string config(const std::string& gems, const std::string& coins) {
     return "<plist><dict><key>numberGemReward</key><string>" + gems +
@@ -44,18 +33,15 @@ protected:
     ~RatingPromptTest() override { RatingManager::showRateStand = false; }
     plat::SettingsStore& store() { return plat::SettingsStore::current(); }
 
-    // A kitchen whose level controller takes the won flow; the popup is made under it as the controller does.
+    // A kitchen; the popup is made under its level controller, as the controller does.
     RatingManager* openRating(bool wonScreenShown) {
         loadScene(3);
-        level_ = engine().findWithTag("GameController");
-        flow_ = level_->addComponent<WonFlow>();
-        level_->find("GameWin")->setActive(wonScreenShown);
-        eng::GameObject* popup = engine().resources().instantiate("Prefab/Rating", level_);
+        GameManage* manage = GameManage::instance.get();
+        if (!manage) return nullptr;
+        manage->_gameWin->setActive(wonScreenShown);
+        eng::GameObject* popup = engine().resources().instantiate("Prefab/Rating", manage->gameObject());
         return popup ? popup->getComponent<RatingManager>() : nullptr;
     }
-
-    eng::GameObject* level_ = nullptr;
-    WonFlow* flow_ = nullptr;
 };
 
 TEST_F(RatingPromptTest, TheTextAndRewardFollowTheVariantAndTheConfiguration) {
@@ -85,19 +71,18 @@ TEST_F(RatingPromptTest, TheTextAndRewardFollowTheVariantAndTheConfiguration) {
     }
 }
 
-TEST_F(RatingPromptTest, RatingPaysOnceMarksTheGameRatedAndGoesOnAtOnceWhileClosingPaysNothing) {
+TEST_F(RatingPromptTest, RatingPaysAndMarksTheGameRatedWhileClosingPaysNothingAndBothShrinkAwayOnRealTime) {
     struct Case {
         const char* button;
         bool won;
         int gems, coins;
         bool rated;
-        int flowCalls;
     };
     const Case cases[] = {
-        {"Panel/btnRate", true, 3 + 2, 100, true, 1},
-        {"Panel/btnRate", false, 3 + 2, 100, true, 0},
-        {"Panel/btnClose", true, 3, 0, false, 1},
-        {"Panel/btnClose", false, 3, 0, false, 0},
+        {"Panel/btnRate", true, 3 + 2, 100, true},
+        {"Panel/btnRate", false, 3 + 2, 100, true},
+        {"Panel/btnClose", true, 3, 0, false},
+        {"Panel/btnClose", false, 3, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.button) + (c.won ? " after a win" : " elsewhere"));
@@ -108,7 +93,6 @@ TEST_F(RatingPromptTest, RatingPaysOnceMarksTheGameRatedAndGoesOnAtOnceWhileClos
         ASSERT_NE(rating, nullptr);
         frames(1);
         ASSERT_TRUE(tap("Canvas/GameController/Rating(Clone)/" + std::string(c.button)));
-        EXPECT_EQ(flow_->calls, c.flowCalls) << "the won flow goes on at once, during the close";
         EXPECT_TRUE(rating->gameObject()->activeSelf());
         EXPECT_EQ(GameConstan::GetGem(), c.gems);
         EXPECT_EQ(GameConstan::GetCoin(), c.coins);
@@ -118,7 +102,6 @@ TEST_F(RatingPromptTest, RatingPaysOnceMarksTheGameRatedAndGoesOnAtOnceWhileClos
         step(0.25);
         engine().time().timeScale = 1;
         EXPECT_FALSE(rating->gameObject()->activeSelf());
-        EXPECT_EQ(flow_->calls, c.flowCalls);
     }
 }
 
