@@ -115,8 +115,7 @@ TEST_F(SceneLoadingTest, TheOverlayHidesTheFirstTenChildrenOfTheLevelControllerA
     eng::GameObject* level = engine().findWithTag("GameController");
     ASSERT_NE(level, nullptr);
     ASSERT_GT(level->childCount(), 10u);
-    eng::GameObject* screen = level->child(10);  // a result screen, after the kitchen
-    screen->setActive(true);
+    eng::GameObject* screen = level->createChild("Screen");  // after the kitchen, as the result screens are
     ASSERT_NE(find("Canvas/Firework"), nullptr);
 
     leave(caller, 3, 2);
