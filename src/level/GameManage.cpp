@@ -9,6 +9,8 @@
 
 #include "core/GameConstan.h"
 #include "core/GameSetting.h"
+#include "core/RatingManager.h"
+#include "core/RemoteConfig.h"
 #include "core/SceneLoading.h"
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
@@ -45,16 +47,12 @@ float arrivalDelay() {
 
 TopBar* topBar() { return TopBar::instance.get(); }
 
-// PENDING-SOUND: SoundManager, BackgroudMusic and RatingManager.
+// PENDING-SOUND: SoundManager, BackgroudMusic.
 void buttonClick() {}
 void resumeMusic() {}
-void setRateStand(bool) {}
 
 // The remote configuration as the main menu stored it; a text that does not parse reads as empty.
-plat::PlistDict remoteConfiguration() {
-    std::string text = store().getString(GameConstan::KEY_CONTENT_PLIST);
-    return plat::PropertyList::parse(text).value_or(plat::PlistDict{});
-}
+plat::PlistDict remoteConfiguration() { return RemoteConfig::parseStored().value_or(plat::PlistDict{}); }
 
 void copyRemoteValue(const plat::PlistDict& config, std::string_view key) {
     auto it = config.find(std::string(key));
@@ -573,8 +571,8 @@ void GameManage::showRateCouter(int numberGameover) {
         due = (n >= 1 && n <= 2 * *c1) ? n % *c1 == 0 : (n - *c1) % *c2 == 0;
     }
     if (due) {
-        if (rateSystem == GameConstan::KEY_PLIST_ON) setRateStand(false);
-        if (rateSystem == GameConstan::KEY_PLIST_OFF) setRateStand(true);
+        if (rateSystem == GameConstan::KEY_PLIST_ON) RatingManager::showRateStand = false;
+        if (rateSystem == GameConstan::KEY_PLIST_OFF) RatingManager::showRateStand = true;
         hasRate = true;
     } else {
         showSbrOrAds(store().getInt(GameConstan::KEY_INDEX_GAME_LOST, 0) +

@@ -4,6 +4,7 @@
 #include "LevelFixture.h"
 #include "core/GameConstan.h"
 #include "core/GameSetting.h"
+#include "core/RatingManager.h"
 #include "engine/Engine.h"
 #include "hud/GameWin.h"
 #include "platform/Log.h"
@@ -175,6 +176,23 @@ TEST_F(PostLevelTest, TheRatingCadenceIsDueOnItsCountsAndNeverOnAMissingOrBadCou
         manage().hasRate = false;
         manage().showRateCouter(c.n);
         EXPECT_EQ(manage().hasRate, c.due);
+    }
+}
+
+TEST_F(PostLevelTest, ADuePromptTakesItsVariantFromTheRatingSystem) {
+    struct Case {
+        const char* system;
+        bool before, after;
+    };
+    const Case cases[] = {{"ON", true, false}, {"OFF", false, true}, {"on", true, true}, {"", false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.system);
+        setConfig(entry("rateCounter1", "3") + entry("rateCounter2", "5") + entry("CanRate_", "YES") +
+                  entry("RateSystem", c.system));
+        RatingManager::showRateStand = c.before;
+        manage().showRateCouter(3);
+        EXPECT_TRUE(manage().hasRate);
+        EXPECT_EQ(RatingManager::showRateStand, c.after);
     }
 }
 
