@@ -6,14 +6,27 @@
 
 #include "core/MyCrossPromote.h"
 #include "core/showCrossPromo.h"
+#include "engine/Canvas.h"
 #include "platform/LinkOpener.h"
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"
+#include "scenes/CrossPromoTemplate.h"
 #include "support/Harness.h"
 
 namespace {
 
-class CrossPromoTest : public test::Harness {};
+class CrossPromoTest : public test::Harness {
+protected:
+    CrossPromoTest() {
+        plat::LinkOpener::setSpawnHook([this](const std::vector<std::string>& argv) {
+            opened.push_back(argv.back());
+            return true;
+        });
+    }
+    ~CrossPromoTest() override { plat::LinkOpener::setSpawnHook(nullptr); }
+
+    std::vector<std::string> opened;
+};
 
 TEST_F(CrossPromoTest, PanelOpensOnlyOnTheHundredthAndEveryFiftiethRunToTheThreeHundredth) {
     struct Case {
@@ -37,11 +50,6 @@ TEST_F(CrossPromoTest, PanelOpensOnlyOnTheHundredthAndEveryFiftiethRunToTheThree
 }
 
 TEST_F(CrossPromoTest, EachButtonOpensItsOwnStorePage) {
-    std::vector<std::string> opened;
-    plat::LinkOpener::setSpawnHook([&](const std::vector<std::string>& argv) {
-        opened.push_back(argv.back());
-        return true;
-    });
     auto* promote = make("CrossPromote")->addComponent<MyCrossPromote>();
     promote->url1 = "https://example.com/game1";
     promote->url2 = "https://example.com/game2";
@@ -57,7 +65,24 @@ TEST_F(CrossPromoTest, EachButtonOpensItsOwnStorePage) {
     shipped.cross1();
     plat::Log::setQuiet(false);
     EXPECT_TRUE(opened.empty());
-    plat::LinkOpener::setSpawnHook(nullptr);
+}
+
+TEST_F(CrossPromoTest, MenuPanelOpensOnItsRunAndItsButtonsReachTheirPages) {
+    plat::SettingsStore::current().setInt("myCrossy", 99);
+    addScene(1, "MainMenu", [](eng::Scene& s) {
+        eng::GameObject* canvas = s.createRoot("Canvas");
+        canvas->addComponent<eng::Canvas>();
+        canvas->addChild(scenes::makeCrossPromoTemplate());
+    });
+    loadScene(1);
+    frames(1);
+    eng::GameObject* panel = find("Canvas/CrossPromo/CrossPromotePanel");
+    ASSERT_NE(panel, nullptr) << "the 100th run opens the panel";
+    panel->getComponent<MyCrossPromote>()->url2 = "https://example.com/game2";
+    ASSERT_TRUE(tap("Canvas/CrossPromo/CrossPromotePanel/btnGame2"));
+    EXPECT_EQ(opened, std::vector<std::string>{"https://example.com/game2"});
+    ASSERT_TRUE(tap("Canvas/CrossPromo/CrossPromotePanel/btnClose"));
+    EXPECT_FALSE(panel->activeSelf());
 }
 
 }  // namespace
