@@ -1,4 +1,8 @@
 // The background music of one scene: its track by scene name, the saved music switch, pause and resume.
+//
+// Every kitchen scene holds one (an object with a looping AudioSource set as `audioSouce`; the kitchen's own
+// effect sources in `audios`), since the level screens pause and resume it; the main menu and the upgrade
+// scenes hold one with a clip of their own. The world maps play their music through MapController instead.
 #pragma once
 
 #include <string_view>

@@ -1,4 +1,6 @@
 // The world map's scene controller, as far as the sound goes: it publishes itself and plays the map music.
+//
+// Each world map holds one, with two looping AudioSources set as `audioMap` and `audioWave`.
 #pragma once
 
 #include "engine/AudioSource.h"
