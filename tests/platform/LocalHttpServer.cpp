@@ -7,6 +7,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 namespace testsupport {
@@ -42,7 +44,7 @@ const std::string& LocalHttpServer::bigBody() {
     return b;
 }
 
-LocalHttpServer::LocalHttpServer() {
+LocalHttpServer::LocalHttpServer(std::filesystem::path folder) : folder_(std::move(folder)) {
     listenFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
@@ -93,6 +95,10 @@ void LocalHttpServer::serve(int client) {
 
     if (path.rfind("/files/", 0) == 0) {
         sendAll(client, response(200, "OK", body()));
+    } else if (path.rfind("/folder/", 0) == 0 && !folder_.empty() && path.find("..") == std::string::npos) {
+        std::ifstream in(folder_ / path.substr(8), std::ios::binary);
+        std::string bytes(std::istreambuf_iterator<char>(in), {});
+        sendAll(client, in.is_open() ? response(200, "OK", bytes) : response(404, "Not Found", "not found"));
     } else if (path == "/big.bin") {
         sendAll(client, response(200, "OK", bigBody()));
     } else if (path == "/slow.txt") {

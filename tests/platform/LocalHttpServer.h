@@ -2,6 +2,7 @@
 #pragma once
 
 #include <atomic>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -11,10 +12,11 @@ namespace testsupport {
 // Serves, one connection at a time:
 //   /files/<name>  200 with body()         /big.bin  200 with bigBody()
 //   /slow.txt      headers and part of the body, then nothing until the client gives up
+//   /folder/<name> 200 with the bytes of that file in the folder given at construction, else 404
 //   anything else  404
 class LocalHttpServer {
 public:
-    LocalHttpServer();
+    explicit LocalHttpServer(std::filesystem::path folder = {});
     ~LocalHttpServer();
     LocalHttpServer(const LocalHttpServer&) = delete;
     LocalHttpServer& operator=(const LocalHttpServer&) = delete;
@@ -29,6 +31,7 @@ private:
     void run();
     void serve(int client);
 
+    std::filesystem::path folder_;
     int listenFd_ = -1;
     int port_ = 0;
     std::atomic<bool> stop_{false};
