@@ -1,0 +1,44 @@
+// The one-gem video popup's request and reward.
+#include "map/WatchAd.h"
+
+#include "core/AdsC.h"
+#include "core/GameConstan.h"
+#include "core/GameSetting.h"
+#include "engine/MethodTable.h"
+#include "engine/RefRemap.h"
+#include "platform/Log.h"
+#include "platform/Reachability.h"
+
+void WatchAd::WatchVideo() {
+    plat::Log::info("it's show ads here");
+    if (plat::Reachability::internetReachability() == plat::NetworkReachability::NotReachable) {
+        gameObject()->setActive(false);
+        GameSetting::showNoInternetPopup();
+        plat::Log::info("no internet");
+        return;
+    }
+    AdsC::showRewardFor("free1gem");
+}
+
+void WatchAd::RewardGemForVideo() {
+    GameConstan::isGemReward = true;
+    GameConstan::isHeartReward = false;
+    gameObject()->setActive(false);
+    if (eng::GameObject* popup = ReWardPopUp.get()) popup->setActive(true);
+    GameConstan::Earn1GemVideo = true;
+    if (eng::Button* button = WatchAdsPopup.get()) {
+        button->gameObject()->setActive(false);
+        button->interactable = false;
+    }
+}
+
+bool WatchAd::call(std::string_view method, const eng::Arg& arg) {
+    static const eng::MethodTable<WatchAd> table{{"WatchVideo", &WatchAd::WatchVideo},
+                                                 {"RewardGemForVideo", &WatchAd::RewardGemForVideo}};
+    return table.call(*this, method, arg) || Behaviour::call(method, arg);
+}
+
+void WatchAd::remapRefs(eng::RefRemap& r) {
+    r(ReWardPopUp);
+    r(WatchAdsPopup);
+}
