@@ -102,7 +102,10 @@ TEST_F(ContentDownloaderTest, TheShippedObjectHasNoAddressesSoTheMenuOpensAtOnce
     scenes::registerContentDownloaderTemplate(engine().resources());
     addScene(0, "StartUp", [this](eng::Scene&) { engine().resources().instantiate("Prefab/ContentDownloader"); });
     loadScene(0);
-    EXPECT_NE(find("ContentDownloader(Clone)/loadingTxt"), nullptr);
+    auto* shipped = find("ContentDownloader(Clone)")->getComponent<ContentDownloader>();
+    EXPECT_NE(shipped->downloader, nullptr);
+    EXPECT_EQ(shipped->fileUrlForDownload, "");
+    EXPECT_EQ(shipped->plistUrlForDownload, "");
     frames(1);
     EXPECT_EQ(engine().activeSceneName(), "MainMenu");
     EXPECT_EQ(store().getString("PATH_DATABASE"), kOldPath);
