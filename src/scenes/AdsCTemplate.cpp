@@ -7,7 +7,7 @@
 
 namespace scenes {
 
-std::unique_ptr<eng::GameObject> makeAdsCTemplate() {
+static std::unique_ptr<eng::GameObject> makeAdsCTemplate() {
     auto root = eng::GameObject::make("AdsC");
     root->addComponent<AdsC>();
     return root;

@@ -2,16 +2,12 @@
 // it survives scene loads, a copy in another scene removes itself.
 #pragma once
 
-#include <memory>
-
 namespace eng {
-class GameObject;
 class Resources;
-}  // namespace eng
+}
 
 namespace scenes {
 
-std::unique_ptr<eng::GameObject> makeAdsCTemplate();
 void registerAdsCTemplate(eng::Resources& resources);
 
 }  // namespace scenes

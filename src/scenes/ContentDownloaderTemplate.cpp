@@ -17,7 +17,7 @@
 
 namespace scenes {
 
-std::unique_ptr<eng::GameObject> makeContentDownloaderTemplate() {
+static std::unique_ptr<eng::GameObject> makeContentDownloaderTemplate() {
     auto root = eng::GameObject::make("ContentDownloader");
     auto* content = root->addComponent<ContentDownloader>();
     root->addComponent<RefreshAndroidGallery>();

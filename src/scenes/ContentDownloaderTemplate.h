@@ -3,16 +3,12 @@
 // scene's "Loading..." text; with the addresses empty it opens "MainMenu" in the first frame.
 #pragma once
 
-#include <memory>
-
 namespace eng {
-class GameObject;
 class Resources;
-}  // namespace eng
+}
 
 namespace scenes {
 
-std::unique_ptr<eng::GameObject> makeContentDownloaderTemplate();
 void registerContentDownloaderTemplate(eng::Resources& resources);
 
 }  // namespace scenes

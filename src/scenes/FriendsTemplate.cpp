@@ -22,7 +22,7 @@ eng::Text* label(eng::GameObject* parent, const char* name, eng::Vec3 at, eng::V
 
 }  // namespace
 
-std::unique_ptr<eng::GameObject> makeFriendsTemplate() {
+static std::unique_ptr<eng::GameObject> makeFriendsTemplate() {
     auto row = eng::GameObject::make("Friends");
     row->transform().size = {900, 140};
     row->addComponent<eng::Image>();
