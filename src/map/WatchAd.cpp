@@ -4,12 +4,14 @@
 #include "core/AdsC.h"
 #include "core/GameConstan.h"
 #include "core/GameSetting.h"
+#include "core/SoundManager.h"
 #include "engine/MethodTable.h"
 #include "engine/RefRemap.h"
 #include "platform/Log.h"
 #include "platform/Reachability.h"
 
 void WatchAd::WatchVideo() {
+    SoundManager::instance()->SoundButtonClick();
     plat::Log::info("it's show ads here");
     if (plat::Reachability::internetReachability() == plat::NetworkReachability::NotReachable) {
         gameObject()->setActive(false);
