@@ -13,6 +13,7 @@
 #include "desktop/SceneRenderer.h"
 #include "desktop/SdlAudioBackend.h"
 #include "desktop/SdlInput.h"
+#include "desktop/VideoPanelPresenter.h"
 #include "engine/Engine.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
@@ -32,6 +33,7 @@ double now() { return static_cast<double>(SDL_GetPerformanceCounter()) / SDL_Get
 DesktopApp::DesktopApp(DesktopOptions options) : options_(std::move(options)) {}
 
 DesktopApp::~DesktopApp() {
+    plat::RewardedVideo::setDefaultPresenter(nullptr);
     sceneRenderer_.reset();
     art_.reset();
     painter_.reset();
@@ -88,6 +90,10 @@ void DesktopApp::startGame() {
     if (!options_.mute)
         if (auto player = SdlAudioBackend::open(std::filesystem::path(options_.dataDir) / "sound"))
             engine_->audio().setBackend(std::move(player));
+
+    // Rewarded videos show as a timed panel in the window.
+    video_ = std::make_unique<VideoPanelPresenter>();
+    plat::RewardedVideo::setDefaultPresenter(video_.get());
 
     // The game starts at build index 0; when that scene is missing (or when asked) the front end shows its own.
     scenes::registerScenes(*engine_);

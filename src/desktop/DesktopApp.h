@@ -16,6 +16,7 @@ class ArtCache;
 class Painter;
 class SceneRenderer;
 class SdlInput;
+class VideoPanelPresenter;
 
 class DesktopApp {
 public:
@@ -48,6 +49,7 @@ private:
     std::unique_ptr<ArtCache> art_;
     std::unique_ptr<SceneRenderer> sceneRenderer_;
     std::unique_ptr<SdlInput> input_;
+    std::unique_ptr<VideoPanelPresenter> video_;
     bool paused_ = false;
 };
 

@@ -8,8 +8,9 @@ bool RewardedVideo::show(std::string_view placement) {
     showing_ = true;
     const int serial = ++serial_;
     std::string name(placement);
-    if (presenter_)
-        presenter_->present(placement, kPlaceholderSeconds,
+    Presenter* presenter = presenter_ ? presenter_ : defaultPresenter();
+    if (presenter)
+        presenter->present(placement, kPlaceholderSeconds,
                             [this, name, serial, alive = std::weak_ptr<int>(alive_)] {
                                 if (!alive.expired()) finish(name, serial);
                             });

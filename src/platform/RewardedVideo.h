@@ -31,10 +31,16 @@ public:
 
     // The presenter is not owned; it must outlive the service or be unset first.
     void setPresenter(Presenter* presenter) { presenter_ = presenter; }
+    // The presenter of every service that has none of its own (the desktop build's video panel).
+    static void setDefaultPresenter(Presenter* presenter) { defaultPresenter() = presenter; }
     // Called when a video has finished.
     void setFinishedHandler(FinishedHandler handler) { finished_ = std::move(handler); }
 
 private:
+    static Presenter*& defaultPresenter() {
+        static Presenter* presenter = nullptr;
+        return presenter;
+    }
     void finish(const std::string& placement, int serial);
 
     Presenter* presenter_ = nullptr;

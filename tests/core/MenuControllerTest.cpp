@@ -165,7 +165,9 @@ TEST_F(MenuControllerTest, ABrokenConfigurationEndsTheStartStepWhereItFailsWithA
         startMenu();
         EXPECT_EQ(store().getString("KEY_CONTENT_PLIST"), c.contentStored ? c.text : "earlier");
         for (const auto& key : c.copied) EXPECT_TRUE(store().hasKey(key)) << key;
-        if (c.copied.empty()) EXPECT_FALSE(store().hasKey("custom_popup_name"));
+        if (c.copied.empty()) {
+            EXPECT_FALSE(store().hasKey("custom_popup_name"));
+        }
         EXPECT_EQ(store().hasKey("NumberOpenGame"), c.counted);
         EXPECT_EQ(store().hasKey("AdsOnMenu"), c.adsCopied);
         EXPECT_EQ(store().hasKey("ShowCustomPopUp"), c.counted) << "the popup check comes just before the counter";
