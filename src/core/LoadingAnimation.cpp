@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/SoundManager.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/MethodTable.h"
@@ -22,6 +23,7 @@ float triangleWave(double t) {
 }  // namespace
 
 void LoadingAnimation::onEnable() {
+    if (SoundManager* sound = SoundManager::instance()) sound->SoundButtonClick();
     // The level controller's kitchen must not show through the overlay.
     if (GameManage* manage = GameManage::instance.get()) {
         eng::GameObject* level = manage->gameObject();
@@ -32,6 +34,7 @@ void LoadingAnimation::onEnable() {
 }
 
 void LoadingAnimation::Animation() {
+    SoundManager::PlaySound(gameObject(), "Music/loading_screen");
     transform().setPosition({0, 0, 0});
     if (eng::GameObject* d = disk.get()) {
         eng::Tween::moveLocalX(d, d->transform().localPosition.x, 0.4f).setFrom(-1000.0f);

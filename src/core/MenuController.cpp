@@ -7,6 +7,7 @@
 #include "core/GameConstan.h"
 #include "core/GameSetting.h"
 #include "core/RemoteConfig.h"
+#include "core/SoundManager.h"
 #include "engine/MethodTable.h"
 #include "platform/AppInfo.h"
 #include "platform/DateTime.h"
@@ -93,7 +94,9 @@ void MenuController::ClickUnlock() {
     if (eng::Text* caption = nameBtnUnlockAll.get()) caption->setText(old ? "Close All Level" : "Unlock All Level");
 }
 
-void MenuController::cancelButton() {}
+void MenuController::cancelButton() {
+    if (SoundManager* sound = SoundManager::instance()) sound->SoundButtonClick();
+}
 
 void MenuController::openNewVersionFromAppStore() { plat::LinkOpener::open(GameConstan::LINK_NEW_VERSION); }
 

@@ -7,6 +7,7 @@
 
 #include "core/GameConstan.h"
 #include "core/RemoteConfig.h"
+#include "core/SoundManager.h"
 #include "engine/GameObject.h"
 #include "engine/MethodTable.h"
 #include "engine/Tween.h"
@@ -65,6 +66,7 @@ void RatingManager::SendRate() {
     plat::LinkOpener::open(GameConstan::LINK_NEW_VERSION);
     plat::SettingsStore::current().setInt(GameConstan::KEY_ALREADY_RATE_GAME, 1);
     close();
+    if (SoundManager* sound = SoundManager::instance()) sound->SoundButtonClosed();
     continueWonFlow();
 }
 

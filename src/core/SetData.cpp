@@ -8,6 +8,7 @@
 #include "core/GameSetting.h"
 #include "core/SceneLoading.h"
 #include "core/SettingsStoreX.h"
+#include "core/SoundManager.h"
 #include "engine/MethodTable.h"
 #include "platform/SettingsStore.h"
 
@@ -57,6 +58,7 @@ void SetData::start() {
 }
 
 void SetData::StartGame() {
+    if (SoundManager* sound = SoundManager::instance()) sound->Sound_ButtonPlay();
     plat::SettingsStore& store = plat::SettingsStore::current();
     if (!store.hasKey("Levels")) store.setInt("Levels", 1);
     const int level = store.getInt("Levels", 1);

@@ -4,15 +4,19 @@
 #include "core/GameConstan.h"
 #include "core/GameSetting.h"
 #include "core/SceneLoading.h"
+#include "core/SettingSoundMusic.h"
+#include "core/SoundManager.h"
 #include "engine/MethodTable.h"
 #include "map/LoadData.h"
 
 void UpgradeManage::start() {
     // The map reopens the level popup of the level being played when it comes back from here.
     LoadData::fromUgrade = true;
+    if (eng::AudioSource* music = audio.get()) music->setVolume(SettingSoundMusic::volumMusic);
 }
 
 void UpgradeManage::BackMap() {
+    if (SoundManager* sound = SoundManager::instance()) sound->SoundButtonClick();
     loadingDay(gameObject()->root(), GameConstan::time_run_animation_loading,
                GameSetting::Num_Levels <= 160 ? GameConstan::id_scene_map : GameConstan::id_scene_map2);
 }

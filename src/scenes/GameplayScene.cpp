@@ -15,6 +15,7 @@
 #include "engine/Image.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
+#include "core/BackgroudMusic.h"
 #include "hud/Congratualation.h"
 #include "hud/GameLost.h"
 #include "hud/GameWin.h"
@@ -31,6 +32,7 @@
 #include "hud/TutorialRes7.h"
 #include "level/GameManage.h"
 #include "level/ListOrder.h"
+#include "scenes/ImmortalTemplate.h"
 
 namespace scenes {
 
@@ -316,9 +318,14 @@ void buildGameplayScene(eng::Scene& scene, int restaurant) {
 
     canvas->createChild("Firework");
 
+    // The scene's music (its track follows the scene's name) and the mixer holder, which lifts the won
+    // screen's mute again at every level start.
     GameObject* music = scene.createRoot("BackgroudMusic");
-    music->addComponent<eng::AudioSource>()->setLoop(true);
+    auto* source = music->addComponent<eng::AudioSource>();
+    source->setLoop(true);
+    music->addComponent<BackgroudMusic>()->audioSouce = source;
     m->backgroundMusic = music;
+    scene.addRoot(makeImmortalTemplate());
 
     m->Player = customerTemplates(eng::Engine::get().resources());
 }

@@ -1,10 +1,13 @@
 // The main menu (build index 1): Play, the review prompt, the developer buttons and the menu's start step.
+#include "core/BackgroudMusic.h"
 #include "core/MenuController.h"
 #include "core/MyReviewHider.h"
 #include "core/MyReviewLink.h"
 #include "core/SetData.h"
 #include "core/myReview.h"
+#include "engine/AudioSource.h"
 #include "engine/Button.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Scene.h"
@@ -23,6 +26,13 @@ void buildMainMenuScene(eng::Scene& scene) {
     setData->Canvas = canvas;
     auto* menu = manager->addComponent<MenuController>();
     manager->addComponent<myReview>();
+
+    // The menu's music: no track of the kitchens' table matches this scene, so it keeps the menus' tune.
+    eng::GameObject* music = scene.createRoot("BackgroudMusic");
+    auto* source = music->addComponent<eng::AudioSource>();
+    source->setLoop(true);
+    source->setClip(eng::Engine::get().resources().clip("Music/myMusic/R0_music_Menus"));
+    music->addComponent<BackgroudMusic>()->audioSouce = source;
 
     ui::image(canvas, "Background", "MainMenu/background", {0, 0}, {1920, 1080}, {0.98f, 0.86f, 0.62f, 1});
     ui::image(canvas, "Logo", "MainMenu/logo", {0, 250}, {900, 320}, {1, 0.55f, 0.25f, 1});

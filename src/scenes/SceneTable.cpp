@@ -2,10 +2,14 @@
 #include "scenes/SceneTable.h"
 
 #include "engine/Engine.h"
+#include "scenes/AdsCTemplate.h"
+#include "scenes/ContentDownloaderTemplate.h"
+#include "scenes/FriendsTemplate.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/LoadingTemplate.h"
 #include "scenes/RatingTemplate.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/SoundManagerTemplate.h"
 
 namespace scenes {
 
@@ -32,6 +36,10 @@ eng::SceneManager::Builder builderFor(int buildIndex) {
 void registerTemplates(eng::Engine& engine) {
     registerLoadingTemplate(engine.resources());
     registerRatingTemplate(engine.resources());
+    registerSoundManagerTemplate(engine.resources());
+    registerAdsCTemplate(engine.resources());
+    registerContentDownloaderTemplate(engine.resources());
+    registerFriendsTemplate(engine.resources());
 }
 
 void registerScenes(eng::Engine& engine) {

@@ -1,17 +1,25 @@
-// The start-up scene (build index 0): the content download that then opens the main menu.
+// The start-up scene (build index 0): the content download that opens the main menu, and the objects kept
+// across every later scene (the sound-effect player and the rewarded-video service).
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Scene.h"
+#include "scenes/AdsCTemplate.h"
+#include "scenes/ContentDownloaderTemplate.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/SoundManagerTemplate.h"
 #include "scenes/Ui.h"
 
 namespace scenes {
 
 void buildStartUpScene(eng::Scene& scene) {
+    // The player first, so that both volumes are set before any music starts.
+    scene.addRoot(makeSoundManagerTemplate());
+    scene.addRoot(makeAdsCTemplate());
+
     eng::GameObject* canvas = ui::canvas(scene);
     ui::image(canvas, "Background", "Splash/background", {0, 0}, {1920, 1080}, {1, 0.55f, 0.25f, 1});
     ui::text(canvas, "Title", "Skilloro", 140, {0, 120}, {1200, 220}, ui::kPaper);
-    ui::text(canvas, "loadingTxt", "Loading...", 56, {0, -260}, {800, 100}, ui::kPaper);
+    canvas->addChild(makeContentDownloaderTemplate());
 }
 
 }  // namespace scenes

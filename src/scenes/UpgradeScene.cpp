@@ -3,6 +3,7 @@
 
 #include "core/UpgradeManage.h"
 #include "engine/AudioSource.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Scene.h"
@@ -22,6 +23,8 @@ void buildUpgradeScene(eng::Scene& scene, int restaurant) {
     auto* manage = controller->addComponent<UpgradeManage>();
     auto* music = controller->addComponent<eng::AudioSource>();
     music->setLoop(true);
+    music->setPlayOnAwake(true);
+    music->setClip(eng::Engine::get().resources().clip("Music/myMusic/R0_music_Menus"));
     manage->audio = music;
     ui::button(canvas, "btnBack", "Upgrade/btn-back", "Back", {-820, 440}, {200, 110}, manage, "BackMap");
 }
