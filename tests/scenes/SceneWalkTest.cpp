@@ -1,7 +1,9 @@
-// A walk through the real scenes, headless: the main menu, Play to the world map, an upgrade scene and back.
+// A walk through the real scenes, headless: start-up, the main menu, Play to the world map, an upgrade scene and back.
 #include <gtest/gtest.h>
 
+#include "core/AdsC.h"
 #include "core/GameSetting.h"
+#include "core/SoundManager.h"
 #include "map/LoadData.h"
 #include "platform/SettingsStore.h"
 #include "scenes/SceneTable.h"
@@ -15,10 +17,12 @@ protected:
     std::string scene() { return engine().activeSceneName(); }
 };
 
-TEST_F(SceneWalkTest, MainMenuPlayToTheWorldMapAndBackFromAnUpgradeSceneBehindTheOverlay) {
-    loadScene(1);
+TEST_F(SceneWalkTest, StartUpToTheMenuThenPlayToTheWorldMapAndBackFromAnUpgradeSceneBehindTheOverlay) {
+    loadScene(0);
     frames(2);
-    ASSERT_EQ(scene(), "MainMenu");
+    ASSERT_EQ(scene(), "MainMenu") << "with no download address the start-up opens the menu at once";
+    ASSERT_NE(SoundManager::_instance.get(), nullptr);
+    ASSERT_NE(AdsC::instance.get(), nullptr);
     EXPECT_EQ(plat::SettingsStore::current().getInt("NumberOpenGame"), 1);
 
     ASSERT_TRUE(tap("Canvas/btnPlay"));
@@ -36,6 +40,8 @@ TEST_F(SceneWalkTest, MainMenuPlayToTheWorldMapAndBackFromAnUpgradeSceneBehindTh
     step(3.1);
     EXPECT_EQ(scene(), "SceneMap");
     EXPECT_TRUE(LoadData::fromUgrade) << "the map reopens the level popup";
+    EXPECT_NE(SoundManager::_instance.get(), nullptr) << "kept across every scene change";
+    EXPECT_NE(AdsC::instance.get(), nullptr);
     LoadData::fromUgrade = false;
 }
 
