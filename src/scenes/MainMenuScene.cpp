@@ -54,7 +54,7 @@ void buildMainMenuScene(eng::Scene& scene) {
     hider->reviewLink = link;
 
     // Developer buttons.
-    eng::GameObject* dev = ui::image(canvas, "Developer", "MainMenu/panel", {720, -370}, {400, 300},
+    eng::GameObject* dev = ui::image(canvas, "Developer", "MainMenu/panel", {720, -340}, {400, 300},
                                      {0.2f, 0.18f, 0.25f, 0.85f})
                                ->gameObject();
     ui::text(dev, "Title", "Developer", 32, {0, 115}, {380, 50}, ui::kPaper);
