@@ -3,6 +3,12 @@
 
 #include <string>
 
+#include "core/BackgroudMusic.h"
+#include "core/Immortal.h"
+#include "core/UpgradeManage.h"
+#include "level/GameManage.h"
+#include "map/MapController.h"
+#include "map/TopBarMap.h"
 #include "scenes/SceneTable.h"
 #include "support/Harness.h"
 
@@ -42,10 +48,20 @@ TEST_F(SceneTableTest, EveryBuildIndexLoadsItsSceneWithTheObjectsLookedUpThere) 
             ASSERT_NE(level, nullptr);
             EXPECT_GE(level->childCount(), 10u) << "the overlay hides ten children of the level controller";
             EXPECT_NE(find("Canvas/Firework"), nullptr);
-        }
-        if (e.map) {
+            EXPECT_NE(GameManage::instance.get(), nullptr);
+            ASSERT_NE(BackgroudMusic::Intance(), nullptr) << "the level screens pause and resume it";
+            EXPECT_EQ(BackgroudMusic::Intance()->gameObject()->scene(), &engine().activeScene());
+            EXPECT_NE(Immortal::instance.get(), nullptr);
+        } else if (e.map) {
             for (const char* popup : {"WatchAd", "FreeCoinGem", "BuyHeart"})
                 EXPECT_NE(findAny(std::string("Canvas/") + popup), nullptr) << popup;
+            ASSERT_NE(MapController::instance.get(), nullptr);
+            EXPECT_TRUE(MapController::instance->audioMap && MapController::instance->audioWave);
+            EXPECT_NE(engine().findObjectOfType<TopBarMap>(), nullptr);
+        } else if (e.index != 1) {
+            auto* upgrade = engine().findObjectOfType<UpgradeManage>();
+            ASSERT_NE(upgrade, nullptr);
+            EXPECT_TRUE(upgrade->audio) << "its music";
         }
     }
 }
