@@ -12,8 +12,10 @@
 #include "engine/Image.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
+#include "scenes/CrossPromoTemplate.h"
 #include "scenes/ObjectSwitch.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/SettingsPopupTemplate.h"
 #include "scenes/Ui.h"
 
 namespace scenes {
@@ -64,6 +66,16 @@ void buildMainMenuScene(eng::Scene& scene) {
     eng::Button* unlock = ui::button(dev, "btnUnlockAll", "MainMenu/btn-small", "Unlock All Level", {0, -115},
                                      {340, 70}, menu, "ClickUnlock");
     menu->nameBtnUnlockAll = ui::captionOf(unlock);
+
+    // The settings popup, opened by the button in the top right corner, and the cross-promotion corner.
+    eng::GameObject* settings = canvas->addChild(makeSettingsPopupTemplate());
+    eng::Button* openSettings =
+        ui::button(canvas, "btnSetting", "MainMenu/btn-setting", "Settings", {780, 460}, {280, 100});
+    auto* showSettings = openSettings->gameObject()->addComponent<ObjectSwitch>();
+    showSettings->show.push_back(settings);
+    openSettings->onClick.bind(showSettings, "Switch");
+    settings->setAsLastSibling();
+    canvas->addChild(makeCrossPromoTemplate());
 
     // The new-version popup, shown by the version check's hook.
     eng::GameObject* popup = ui::image(canvas, "NewVersionPopup", "Popup/panel", {0, 0}, {900, 560},

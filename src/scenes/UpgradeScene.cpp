@@ -1,6 +1,7 @@
 // The upgrade scenes of restaurants 1 to 7: the upgrade board, the scene's music and the way back to the map.
 #include <string>
 
+#include "core/BackgroudMusic.h"
 #include "core/UpgradeManage.h"
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
@@ -23,9 +24,9 @@ void buildUpgradeScene(eng::Scene& scene, int restaurant) {
     auto* manage = controller->addComponent<UpgradeManage>();
     auto* music = controller->addComponent<eng::AudioSource>();
     music->setLoop(true);
-    music->setPlayOnAwake(true);
     music->setClip(eng::Engine::get().resources().clip("Music/myMusic/R0_music_Menus"));
     manage->audio = music;
+    controller->addComponent<BackgroudMusic>()->audioSouce = music;
     ui::button(canvas, "btnBack", "Upgrade/btn-back", "Back", {-820, 440}, {200, 110}, manage, "BackMap");
 }
 

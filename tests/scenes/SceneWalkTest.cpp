@@ -25,6 +25,14 @@ TEST_F(SceneWalkTest, StartUpToTheMenuThenPlayToTheWorldMapAndBackFromAnUpgradeS
     ASSERT_NE(AdsC::instance.get(), nullptr);
     EXPECT_EQ(plat::SettingsStore::current().getInt("NumberOpenGame"), 1);
 
+    // The settings popup opens over the menu and closes again.
+    ASSERT_TRUE(tap("Canvas/btnSetting"));
+    step(0.3);
+    ASSERT_NE(find("Canvas/SettingsPopup"), nullptr);
+    ASSERT_TRUE(tap("Canvas/SettingsPopup/btnClose"));
+    step(0.3);
+    EXPECT_EQ(find("Canvas/SettingsPopup"), nullptr);
+
     ASSERT_TRUE(tap("Canvas/btnPlay"));
     ASSERT_NE(find("Canvas/Loading(Clone)/Animlogo/sliderText"), nullptr) << "the overlay shows at once";
     step(3.1);
