@@ -5,6 +5,7 @@
 #include "core/GameConstan.h"
 #include "core/GameSetting.h"
 #include "hud/GameLost.h"
+#include "hud/NeedBuyCus.h"
 #include "level/GoalType.h"
 #include "stations/DragButton.h"
 #include "stations/DragButton1.h"
@@ -204,6 +205,22 @@ TEST_F(GoalCheckTest, ABreachWaitsForTheCounterZoneOnCustomerLimitedLevels) {
     c->transform().localPosition.x = 900;
     manage().CheckGameOver();
     EXPECT_EQ(outcome(), Outcome::Lost);
+}
+
+TEST_F(GoalCheckTest, DecliningAnOfferLosesTheLevel) {
+    GameConstan::AddHeart(5 - GameConstan::GetHeart());
+    GameManage::num_customer = GS::CUS_NUM;
+    manage().CheckGameOver();
+    ASSERT_EQ(outcome(), Outcome::CustomersOffer);
+    EXPECT_EQ(GS::_gameState, GameState::isPause);
+    manage()._CusBuy->getComponent<NeedBuyCus>()->Quit();
+    EXPECT_EQ(outcome(), Outcome::Lost);
+    EXPECT_FALSE(shown(manage()._CusBuy));
+    EXPECT_EQ(GS::_gameState, GameState::isPlaying);
+    frames(1);
+    EXPECT_EQ(GS::_gameState, GameState::isGameover);
+    EXPECT_EQ(GameConstan::GetHeart(), 4);
+    EXPECT_FALSE(GameLost::errorPlay);
 }
 
 }  // namespace

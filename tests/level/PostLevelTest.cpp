@@ -6,6 +6,7 @@
 #include "core/GameSetting.h"
 #include "core/RatingManager.h"
 #include "engine/Engine.h"
+#include "hud/Congratualation.h"
 #include "hud/GameWin.h"
 #include "platform/Log.h"
 #include "stations/DragButton.h"
@@ -68,6 +69,26 @@ TEST_F(PostLevelTest, TheLastLevelOfARestaurantShowsItsCongratulationOnceThenBan
     EXPECT_EQ(GameConstan::GetCoin(), 140);
     EXPECT_TRUE(manage().coinsBanked);
     EXPECT_EQ(sceneAfter(3.2), "SceneMap");
+}
+
+TEST_F(PostLevelTest, TheCongratulationButtonGoesOnOnlyWhileTheWonScreenShows) {
+    engine().resources().registerTemplate("Prefab/Congratualation", [] {
+        auto o = popup("Congratualation");
+        o->addComponent<Congratualation>();
+        return o;
+    });
+    GS::Num_Levels = 30;
+    manage().GameWin();
+    eng::GameObject* shownPopup = popupShown("Congratualation");
+    ASSERT_NE(shownPopup, nullptr);
+    shownPopup->getComponent<Congratualation>()->btn_great();
+    EXPECT_FALSE(manage().coinsBanked);  // the won screen is not showing
+
+    manage()._gameWin->setActive(true);
+    shownPopup->getComponent<Congratualation>()->btn_great();
+    EXPECT_TRUE(manage().coinsBanked);
+    step(0.3);
+    EXPECT_FALSE(shownPopup->activeSelf());
 }
 
 TEST_F(PostLevelTest, ACongratulationWhosePredecessorWasNeverShownIsSkippedForGood) {
