@@ -1,12 +1,13 @@
 // The restaurant-completion popup's button.
 #include "hud/Congratualation.h"
 
+#include "core/SoundManager.h"
 #include "engine/MethodTable.h"
 #include "engine/Tween.h"
 #include "level/GameManage.h"
 
 void Congratualation::btn_great() {
-    // PENDING-SOUND: SoundManager close sound.
+    SoundManager::instance()->SoundButtonClosed();
     eng::GameObject* popup = gameObject();
     eng::Tween::scale(popup, {0, 0, 0}, 0.2f)
         .setEase(eng::Ease::InBack)

@@ -1,13 +1,14 @@
 // The won screen's opening.
 #include "hud/GameWin.h"
 
+#include "core/BackgroudMusic.h"
 #include "core/GameConstan.h"
 #include "core/GameSetting.h"
 #include "level/GameManage.h"
 #include "platform/SettingsStore.h"
 
 void GameWin::onEnable() {
-    // PENDING-SOUND: BackgroudMusic pause.
+    if (BackgroudMusic* music = BackgroudMusic::Intance()) music->PauseMusic();
     if (GameManage* level = GameManage::current()) level->_StateGame = true;
 }
 

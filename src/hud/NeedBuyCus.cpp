@@ -1,6 +1,7 @@
 // The buy-more offer's activation and its gem count.
 #include "hud/NeedBuyCus.h"
 
+#include "core/BackgroudMusic.h"
 #include "core/GameConstan.h"
 #include "core/GameSetting.h"
 #include "engine/MethodTable.h"
@@ -12,6 +13,7 @@ void NeedBuyCus::updateTextCoinGem() {
 
 void NeedBuyCus::onEnable() {
     intance = this;
+    if (BackgroudMusic* music = BackgroudMusic::Intance()) music->PauseMusic();
     updateTextCoinGem();
     GameSetting::_gameState = GameState::isPause;
 }

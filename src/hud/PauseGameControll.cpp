@@ -1,6 +1,7 @@
 // The pause popup's continue button.
 #include "hud/PauseGameControll.h"
 
+#include "core/BackgroudMusic.h"
 #include "core/GameSetting.h"
 #include "engine/Engine.h"
 #include "engine/MethodTable.h"
@@ -8,7 +9,7 @@
 void PauseGameControll::ContinusGame() {
     GameSetting::_gameState = GameState::isPlaying;
     eng::Engine::get().time().timeScale = 1;
-    // PENDING-SOUND: BackgroudMusic resume.
+    if (BackgroudMusic* music = BackgroudMusic::Intance()) music->PlayMusic();
     gameObject()->setActive(false);
 }
 

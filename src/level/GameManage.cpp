@@ -7,11 +7,13 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/BackgroudMusic.h"
 #include "core/GameConstan.h"
 #include "core/GameSetting.h"
 #include "core/RatingManager.h"
 #include "core/RemoteConfig.h"
 #include "core/SceneLoading.h"
+#include "core/SoundManager.h"
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
@@ -47,9 +49,10 @@ float arrivalDelay() {
 
 TopBar* topBar() { return TopBar::instance.get(); }
 
-// PENDING-SOUND: SoundManager, BackgroudMusic.
-void buttonClick() {}
-void resumeMusic() {}
+void buttonClick() { SoundManager::instance()->SoundButtonClick(); }
+void resumeMusic() {
+    if (BackgroudMusic* music = BackgroudMusic::Intance()) music->PlayMusic();
+}
 
 // The remote configuration as the main menu stored it; a text that does not parse reads as empty.
 plat::PlistDict remoteConfiguration() { return RemoteConfig::parseStored().value_or(plat::PlistDict{}); }

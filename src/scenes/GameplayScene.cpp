@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "core/BackgroudMusic.h"
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
 #include "engine/Button.h"
@@ -15,7 +16,6 @@
 #include "engine/Image.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
-#include "core/BackgroudMusic.h"
 #include "hud/Congratualation.h"
 #include "hud/GameLost.h"
 #include "hud/GameWin.h"
@@ -224,6 +224,7 @@ void buildTopBar(GameManage& m, GameObject* parent) {
 void buildOffer(GameManage& m, GameObject* offer, const char* buyMethod) {
     auto* n = offer->addComponent<NeedBuyCus>();
     n->GameLost = m._gameLose;
+    n->txtGem = label(offer, "txtSpoon", {0, 60, 0});
     button(offer, "btnBuy", {150, -200, 0}, {240, 100}, &m, buyMethod);
     button(offer, "btnClose", {-150, -200, 0}, {240, 100}, n, "Quit");
 }

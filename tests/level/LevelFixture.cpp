@@ -12,6 +12,7 @@
 #include "level/ListOrder.h"
 #include "platform/Log.h"
 #include "scenes/GameplayScene.h"
+#include "scenes/SceneTable.h"
 #include "stations/StationRules.h"
 
 namespace test {
@@ -85,7 +86,8 @@ void LevelFixture::resetLevelState() {
 void LevelFixture::startLevel(int restaurant) {
     static constexpr int kBuildIndex[] = {3, 6, 8, 10, 12, 14, 16};
     const int index = kBuildIndex[restaurant - 1];
-    addScene(index, "Level", [restaurant](eng::Scene& s) { scenes::buildGameplayScene(s, restaurant); });
+    const std::string name(scenes::kBuildScenes[static_cast<std::size_t>(index)].name);
+    addScene(index, name, [restaurant](eng::Scene& s) { scenes::buildGameplayScene(s, restaurant); });
     loadScene(index);
 }
 

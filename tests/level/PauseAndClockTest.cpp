@@ -2,6 +2,7 @@
 #include "LevelFixture.h"
 #include "core/GameConstan.h"
 #include "core/GameSetting.h"
+#include "engine/AudioSource.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "hud/PauseGameControll.h"
@@ -113,6 +114,22 @@ TEST_F(PauseAndClockTest, PauseCopiesTheAdsOnPauseValueOfTheRemoteConfiguration)
                       "<plist><dict><key>AdsOnPause</key><string>YES</string></dict></plist>");
     manage().PauseGame();
     EXPECT_EQ(store().getString("AdsOnPause"), "YES");
+}
+
+TEST_F(PauseAndClockTest, TheOffersAndTheWonScreenPauseTheMusicAndTakingAnOfferResumesIt) {
+    engine().resources().registerClip("Music/myMusic/R1_music_FriedChicken", 60);
+    startLevel();
+    frames(1);
+    eng::AudioSource* track = manage().backgroundMusic->getComponent<eng::AudioSource>();
+    ASSERT_TRUE(track->isPlaying());
+    GameConstan::AddGem(5 - GameConstan::GetGem());
+    manage()._CusBuy->setActive(true);
+    EXPECT_TRUE(track->isPaused());
+    EXPECT_EQ(manage()._CusBuy->find("txtSpoon")->getComponent<eng::Text>()->text, "5");
+    manage().NeedCusbuy();
+    EXPECT_FALSE(track->isPaused());
+    manage()._gameWin->setActive(true);
+    EXPECT_TRUE(track->isPaused());
 }
 
 TEST_F(PauseAndClockTest, TheMusicButtonSwitchesTheLevelMusicAndItsPicture) {
