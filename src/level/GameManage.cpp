@@ -509,7 +509,8 @@ void GameManage::GameWin() {
     GameConstan::AddCoin(GS::Current_Coins);
     coinsBanked = true;
     SceneLoading::loadingDay(*this, gameObject()->root(), GameConstan::time_run_animation_loading,
-                             n <= 160 ? GameConstan::id_scene_map : GameConstan::id_scene_map2);
+                             n <= 160 ? GameConstan::id_scene_map : GameConstan::id_scene_map2,
+                             SceneLoading::TimeLoad::Set5);
 }
 
 void GameManage::openPopup(std::string_view path) {

@@ -4,11 +4,13 @@
 #include "LevelFixture.h"
 #include "core/GameConstan.h"
 #include "core/GameSetting.h"
+#include "core/LoadingAnimation.h"
 #include "core/RatingManager.h"
 #include "engine/Engine.h"
 #include "hud/Congratualation.h"
 #include "hud/GameWin.h"
 #include "platform/Log.h"
+#include "scenes/LoadingTemplate.h"
 #include "stations/DragButton.h"
 
 namespace test {
@@ -29,6 +31,7 @@ protected:
                                  "Prefab/Congratualation4", "Prefab/Congratualation5", "Prefab/Congratualation6",
                                  "Prefab/Rating"})
             engine().resources().registerTemplate(path, [path] { return popup(path.substr(7)); });
+        scenes::registerLoadingTemplate(engine().resources());
         addScene(2, "SceneMap", [](eng::Scene& s) { s.createRoot("Map1"); });
         addScene(11, "Map2", [](eng::Scene& s) { s.createRoot("Map2"); });
         startLevel();
@@ -141,6 +144,11 @@ TEST_F(PostLevelTest, TheCoinsAreBankedOnceAndTheLevelThenStandsStill) {
     EXPECT_EQ(GS::_gameState, GameState::isPlaying);
     EXPECT_FALSE(GameConstan::IsGameWin);
     EXPECT_FALSE(manage()._StateGame);
+    // The overlay goes over the whole canvas, its loading time set to 5 s.
+    eng::GameObject* overlay = manage().gameObject()->root()->find("Loading(Clone)");
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_FLOAT_EQ(overlay->find("Animlogo")->getComponent<LoadingAnimation>()->timeLoad, 5.0f);
+    EXPECT_EQ(manage().gameObject()->root()->getComponentsInChildren<LoadingAnimation>(true).size(), 1u);
 
     // Nothing in the level ends it again, sends customers or spends a life meanwhile.
     GS::isFinish = 12;
