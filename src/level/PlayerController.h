@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "engine/AudioClip.h"
@@ -77,9 +78,6 @@ public:
     void RandomBurrito7(int id, eng::GameObject* obj, int index);
     void RandomTaco7(int id, eng::GameObject* obj, int index);
 
-    // While any of the seven kitchen tutorials runs, patience stands still.
-    static bool anyKitchenTutorial();
-
     bool call(std::string_view method, const eng::Arg& arg = {}) override;
     void remapRefs(eng::RefRemap& r) override;
 
@@ -92,11 +90,13 @@ private:
     ListOrder* targetSlot() const;
     void chooseOrder();
     void arrive();
-    void wait(float dt);
+    // Step 4 of a frame; false when nothing more may happen in this frame.
+    bool waitAndDecide(float dt);
     void leave(bool served);
     void playOnce(const eng::AudioClipPtr& clip);
     void resetMoods();
     void fillMain(int restaurant, bool second, int tier, eng::GameObject* obj, int index);
+    static void setPicture(eng::GameObject* obj, int index, const std::string& path);
     eng::Sequence CheckSussuce(int slot);
 
     std::array<int, 3> ordered_{};  // the order as built, to tell later which slot held the drink

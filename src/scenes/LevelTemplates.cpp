@@ -1,0 +1,18 @@
+// One call that registers the level's order, flight and popup templates.
+#include "scenes/LevelTemplates.h"
+
+#include "scenes/CustomerTemplate.h"
+#include "scenes/FlightTemplate.h"
+#include "scenes/OrderTemplate.h"
+#include "scenes/PopupTemplate.h"
+
+namespace scenes {
+
+void registerLevelTemplates(eng::Resources& resources) {
+    registerCustomerTemplates(resources);
+    registerOrderTemplates(resources);
+    registerFlightTemplates(resources);
+    registerPopupTemplates(resources);
+}
+
+}  // namespace scenes

@@ -1,0 +1,47 @@
+// Order template objects: a row of slot pictures; drinks and sides carry their own, mains are set per order.
+#include "scenes/OrderTemplate.h"
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Resources.h"
+#include "level/LevelRestaurant.h"
+#include "level/MenuOrder.h"
+#include "level/OrderKinds.h"
+
+namespace scenes {
+
+std::unique_ptr<eng::GameObject> makeOrderTemplate(int restaurant, int number) {
+    auto root = eng::GameObject::make("Food" + std::to_string(number));
+    root->transform().size = {220, 100};
+    auto* menu = root->addComponent<MenuOrder>();
+
+    const auto kinds = OrderKinds::slots(number);
+    int used = 0;
+    for (auto k : kinds) used += k != OrderKinds::Empty ? 1 : 0;
+    const std::string folder(LevelRestaurant::orderFolder(restaurant));
+    auto& resources = eng::Engine::get().resources();
+    for (int i = 0; i < used; ++i) {
+        eng::GameObject* item = root->createChild("Item" + std::to_string(i));
+        item->transform().size = {70, 70};
+        item->transform().localPosition = {(static_cast<float>(i) - (used - 1) * 0.5f) * 72.0f, 0, 0};
+        auto* image = item->addComponent<eng::Image>();
+        const auto kind = kinds[static_cast<std::size_t>(i)];
+        if (kind == OrderKinds::Drink) image->sprite = resources.sprite(folder + "drink");
+        if (kind == OrderKinds::Side) image->sprite = resources.sprite(folder + (restaurant == 1 ? "fries" : "nacho"));
+        menu->listFood.push_back(image);
+    }
+    return root;
+}
+
+void registerOrderTemplates(eng::Resources& resources) {
+    for (int r = 1; r <= 7; ++r) {
+        for (int n = 1; n <= OrderKinds::count; ++n)
+            resources.registerTemplate(std::string(LevelRestaurant::orderFolder(r)) + "Food" + std::to_string(n),
+                                       [r, n] { return makeOrderTemplate(r, n); });
+    }
+}
+
+}  // namespace scenes
