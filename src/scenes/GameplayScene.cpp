@@ -31,8 +31,10 @@
 #include "hud/TutorialRes6.h"
 #include "hud/TutorialRes7.h"
 #include "level/GameManage.h"
+#include "level/CoinsEffect.h"
 #include "level/ListOrder.h"
 #include "scenes/ImmortalTemplate.h"
+#include "scenes/CounterTemplate.h"
 
 namespace scenes {
 
@@ -189,7 +191,7 @@ void buildCounter(GameManage& m, GameObject* background, int restaurant) {
         GameObject* slot = node(background, "ListOrder" + std::to_string(i + 1), {x, 150, 0}, {200, 300});
         auto* lo = slot->addComponent<ListOrder>();
         GameObject* pile = node(background, "Coins" + std::to_string(i + 1), {x, 60, 0}, {120, 80}, false);
-        pile->addComponent<eng::Image>();
+        fitCoinPile(pile, i, nullptr);
         lo->Coins = pile;
         m.ListOrders.push_back(slot);
         piles[static_cast<std::size_t>(i)] = pile;
@@ -240,6 +242,7 @@ void buildTutorial(GameManage& m, GameObject* parent, int restaurant) {
         // Over the pile of the first counter slot, which the first tutorial customer takes.
         const Vec3 pile = m.coins[3]->transform().localPosition;
         t->handB5 = node(overlay, "handB5", {pile.x, pile.y + 100, 0}, {80, 80}, false);
+        fitTutorialHand(t->handB5.get());
         break;
     }
     case 2: overlay->addComponent<TutorialRes2>()->Tutorial = panels; break;
@@ -295,6 +298,10 @@ void buildGameplayScene(eng::Scene& scene, int restaurant) {
     GameObject* missionCount = node(level, "MissionDone", {820, 380, 0}, {60, 60});
     m->_textMissionDone = missionCount->addComponent<eng::Text>();
     buildTopBar(*m, level);
+    // Collected coins fly to the top bar.
+    for (auto& pile : m->coins)
+        if (auto* coins = pile->getComponent<CoinsEffect>()) coins->Topbar = level->find("TopBar");
+    addCupCakeButton(level, {820, -420, 0});
 
     m->popupPause = panel(level, "PopupPause");
     m->popupPause->addComponent<PauseGameControll>();

@@ -6,6 +6,7 @@
 #include "scenes/ContentDownloaderTemplate.h"
 #include "scenes/FriendsTemplate.h"
 #include "scenes/GameplayScene.h"
+#include "scenes/LevelTemplates.h"
 #include "scenes/LoadingTemplate.h"
 #include "scenes/RatingTemplate.h"
 #include "scenes/SceneBuilders.h"
@@ -40,6 +41,7 @@ void registerTemplates(eng::Engine& engine) {
     registerAdsCTemplate(engine.resources());
     registerContentDownloaderTemplate(engine.resources());
     registerFriendsTemplate(engine.resources());
+    registerLevelTemplates(engine.resources());
 }
 
 void registerScenes(eng::Engine& engine) {

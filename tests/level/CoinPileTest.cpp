@@ -27,7 +27,9 @@ protected:
         player->addComponent<eng::AudioSource>();
         player->addComponent<SoundManager>()->sound_cash = engine().resources().clip("Sound/cash");
         player->setActive(true);
-        TopBar::instance = topbar->addComponent<TopBar>();
+        auto* bar = topbar->addComponent<TopBar>();
+        bar->txtCoins = topbar->addComponent<eng::Text>();
+        TopBar::instance = bar;
     }
     // A served customer's pile at slot i holding `tip`.
     CoinsEffect* showPile(int i, int tip) {
@@ -110,12 +112,11 @@ TEST_F(CoinPile, TipByGoalType) {
                    Case{4, true, false}, Case{15, true, false}, Case{0, false, false}, Case{16, false, false}}) {
         GameSetting::isFinish = k.goal;
         GameSetting::Current_Coins = 10;
-        const int redraws = TopBar::progressCoinCalls;
-        const int xp = TopBar::xpCalls;
+        eng::Text* progress = TopBar::instance->txtCoins.get();
+        progress->setText("");
         showPile(3, 3)->DestroyCoins();
         EXPECT_EQ(GameSetting::Current_Coins, k.pays ? 13 : 10) << k.goal;
-        EXPECT_EQ(TopBar::progressCoinCalls - redraws, k.redraws ? 1 : 0) << k.goal;
-        EXPECT_EQ(TopBar::xpCalls - xp, k.pays ? 1 : 0) << k.goal;
+        EXPECT_EQ(progress->text, k.redraws ? "13/0" : "") << "only the coin goals redraw: " << k.goal;
         EXPECT_EQ(label(3), "+3") << "the label shows in every goal type";
         step(2.1);
         EXPECT_EQ(label(3), "") << "the label rises and goes";

@@ -12,6 +12,7 @@
 #include "level/CounterFixture.h"
 #include "level/ListOrder.h"
 #include "level/PlayerController.h"
+#include "support/Serving.h"
 
 namespace {
 
@@ -26,15 +27,7 @@ protected:
         return clip ? clip->path : "";
     }
     ListOrder* slot(int i) { return slots[static_cast<std::size_t>(i)]->getComponent<ListOrder>(); }
-    // Serves every entry in one tap, the way serving does: entries to 0, a reaction per entry, then the order.
-    static void serveAll(PlayerController* c) {
-        for (int i = 0; i < 3; ++i) {
-            if (c->idFood[static_cast<std::size_t>(i)] == 0) continue;
-            c->idFood[static_cast<std::size_t>(i)] = 0;
-            c->OrderSussuce(i);
-        }
-        c->OrderDone();
-    }
+    static void serveAll(PlayerController* c) { test::serveWhole(c); }
 };
 
 TEST_F(Customer, WalkersPlayFootstepsUntilTheGreetingReplacesThem) {

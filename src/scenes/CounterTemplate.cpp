@@ -1,0 +1,46 @@
+// The coin piles, the tutorial hand and the cupcake button of a gameplay scene.
+#include "scenes/CounterTemplate.h"
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
+#include "level/CoinsEffect.h"
+#include "level/CupCake.h"
+#include "level/HandPointer.h"
+#include "scenes/FlightTemplate.h"
+
+namespace scenes {
+
+void fitCoinPile(eng::GameObject* pile, int slot, eng::GameObject* topbar) {
+    if (!pile) return;
+    if (!pile->getComponent<eng::Image>())
+        pile->addComponent<eng::Image>()->sprite = eng::Engine::get().resources().sprite("Order/coins");
+    auto* coins = pile->addComponent<CoinsEffect>();
+    coins->id = slot;
+    coins->StarEffect = makeCoinFlightTemplate;
+    coins->Topbar = topbar;
+}
+
+void fitTutorialHand(eng::GameObject* hand) {
+    if (!hand) return;
+    if (!hand->getComponent<eng::Image>())
+        hand->addComponent<eng::Image>()->sprite = eng::Engine::get().resources().sprite("Tutorial/hand");
+    hand->addComponent<HandPointer>();
+}
+
+eng::GameObject* addCupCakeButton(eng::GameObject* parent, eng::Vec3 at) {
+    eng::GameObject* button = parent->createChild("CupCake");
+    button->transform().localPosition = at;
+    button->transform().size = {120, 120};
+    button->addComponent<eng::Image>()->sprite = eng::Engine::get().resources().sprite("Order/cupcake_button");
+    eng::GameObject* count = button->createChild("textNumber");
+    count->transform().localPosition = {40, -40, 0};
+    count->transform().size = {60, 40};
+    auto* text = count->addComponent<eng::Text>();
+    text->alignment = eng::TextAlignment::MiddleCenter;
+    button->addComponent<CupCake>()->textNumber = text;
+    return button;
+}
+
+}  // namespace scenes
