@@ -30,11 +30,11 @@
 #include "hud/TutorialRes5.h"
 #include "hud/TutorialRes6.h"
 #include "hud/TutorialRes7.h"
-#include "level/GameManage.h"
 #include "level/CoinsEffect.h"
+#include "level/GameManage.h"
 #include "level/ListOrder.h"
-#include "scenes/ImmortalTemplate.h"
 #include "scenes/CounterTemplate.h"
+#include "scenes/ImmortalTemplate.h"
 
 namespace scenes {
 
