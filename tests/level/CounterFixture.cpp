@@ -31,6 +31,8 @@ void resetCounterStatics() {
     GameSetting::FoodID1 = 3;
     GameSetting::FoodID2 = 2;
     GameSetting::Current_Coins = 0;
+    GameSetting::Current_XP = 0;
+    GameSetting::STAR1 = GameSetting::STAR2 = GameSetting::STAR3 = 0;
     GameSetting::_gameState = GameState::isPlaying;
     GameSetting::BurgerUp = GameSetting::HotdogUp = GameSetting::SodaUp = GameSetting::FriedUp = 1;
     GameSetting::BurritoUp = GameSetting::TacoUp = GameSetting::NachoUp = 1;
@@ -38,6 +40,8 @@ void resetCounterStatics() {
     PlayerController::lastRandomNumber = 0;
     GameManage::num_customer = 0;
     GameManage::instance = nullptr;
+    TopBar::instance = nullptr;
+    TutorialController::instance = nullptr;
     GameLost::errorPlay = false;
     TutorialController::isTutorial = false;
     TutorialController::CurrentStep = 0;
