@@ -1,6 +1,7 @@
 // One call that registers the level's order, flight and popup templates.
 #include "scenes/LevelTemplates.h"
 
+#include "scenes/CongratualationTemplate.h"
 #include "scenes/CustomerTemplate.h"
 #include "scenes/FlightTemplate.h"
 #include "scenes/OrderTemplate.h"
@@ -13,6 +14,7 @@ void registerLevelTemplates(eng::Resources& resources) {
     registerOrderTemplates(resources);
     registerFlightTemplates(resources);
     registerPopupTemplates(resources);
+    registerCongratualationTemplates(resources);
 }
 
 }  // namespace scenes

@@ -1,4 +1,4 @@
-// Registration of every object template the customers and their effects instantiate by path.
+// Registration of every object template the level instantiates by path for its customers and effects.
 #pragma once
 
 namespace eng {
@@ -7,8 +7,8 @@ class Resources;
 
 namespace scenes {
 
-// Customers, orders, served-item and cupcake flights, the emoji, coin label and combo popups; registered with
-// the other templates before any gameplay scene is built.
+// Customers, orders, served-item and cupcake flights, the emoji, coin label and combo popups and the
+// restaurant-completion popups; registered with the other templates before any gameplay scene is built.
 void registerLevelTemplates(eng::Resources& resources);
 
 }  // namespace scenes

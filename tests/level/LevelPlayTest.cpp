@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "core/GameSetting.h"
+#include "hud/TutorialController.h"
+#include "level/CoinsEffect.h"
+#include "level/HandPointer.h"
 #include "level/LevelFixture.h"
 #include "scenes/LevelTemplates.h"
 #include "support/Serving.h"
@@ -60,6 +63,45 @@ TEST_F(LevelPlay, AnUnservedCustomerLosesANoCustomerLeftLevel) {
     EXPECT_TRUE(PlayerController::hungry);
     frames(2);
     EXPECT_TRUE(customers().empty()) << "the lost screen clears the counter";
+}
+
+TEST_F(LevelPlay, RestaurantCompletionPopupsCloseOnTheirButton) {
+    startLevel(1);
+    const char* paths[] = {"Prefab/Congratualation",  "Prefab/Congratualation2", "Prefab/Congratualation3",
+                           "Prefab/Congratualation4", "Prefab/Congratualation5", "Prefab/Congratualation6"};
+    for (const char* path : paths) {
+        eng::GameObject* popup = engine().resources().instantiate(path, manage().gameObject());
+        ASSERT_NE(popup, nullptr) << path;
+        frames(1);
+        ASSERT_TRUE(tap(std::string("Canvas/GameController/") + popup->name() + "/Panel/btnGreat")) << path;
+        step(0.3);
+        EXPECT_FALSE(popup->activeSelf()) << path;
+    }
+    EXPECT_FALSE(manage().coinsBanked) << "without the won screen nothing goes on";
+
+    // Over the won screen, closing it lets the continue path bank the level's coins.
+    manage()._gameWin->setActive(true);
+    eng::GameObject* popup = engine().resources().instantiate("Prefab/Congratualation", manage().gameObject());
+    frames(1);
+    ASSERT_TRUE(tap(std::string("Canvas/GameController/") + popup->name() + "/Panel/btnGreat"));
+    EXPECT_TRUE(manage().coinsBanked);
+}
+
+TEST_F(LevelPlay, EachPileFreesItsOwnSlotAndTheTutorialHandHoldsTheFirstSlotsPile) {
+    for (int restaurant : {1, 4}) {
+        startLevel(restaurant);
+        for (int i = 0; i < 4; ++i) {
+            auto* lo = manage().slot(i);
+            auto* coins = lo->Coins->getComponent<CoinsEffect>();
+            ASSERT_NE(coins, nullptr);
+            EXPECT_EQ(coins->id, i) << "restaurant " << restaurant;
+            EXPECT_NE(coins->Topbar.get(), nullptr);
+        }
+        if (restaurant == 1) {
+            EXPECT_EQ(manage().coins[3].get(), manage().slot(0)->Coins.get());
+            EXPECT_NE(TutorialController::instance->handB5->getComponent<HandPointer>(), nullptr);
+        }
+    }
 }
 
 }  // namespace
