@@ -14,7 +14,12 @@
 #include "desktop/SdlAudioBackend.h"
 #include "desktop/SdlInput.h"
 #include "desktop/VideoPanelPresenter.h"
+#include "core/GameConstan.h"
+#include "core/GameSetting.h"
+#include "core/LevelQueries.h"
+#include "core/SetData.h"
 #include "engine/Engine.h"
+#include "level/Restaurants.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/SettingsStore.h"
@@ -103,7 +108,23 @@ void DesktopApp::startGame() {
         while (scenes.has(start)) ++start;
         scenes.add(start, PlaceholderScene::kName, &PlaceholderScene::build);
     }
+    if (options_.level > 0 && !options_.placeholderScene) start = prepareLevel(options_.level);
     engine_->loadSceneNow(start);
+}
+
+// What the map does when a level is picked: the upgrade state and the level's rows, then its kitchen.
+int DesktopApp::prepareLevel(int level) {
+    SetData().InitValue();
+    GameSetting::Num_Levels = level;
+    LevelQueries& queries = LevelQueries::shared();
+    queries.LoadInfoGameplay(level);
+    queries.LoadTimeCharacterRandom(level);
+    queries.LoadFood(level);
+    static constexpr int kitchens[] = {GameConstan::id_scene_gameplay,   GameConstan::id_scene_gameplay_1,
+                                       GameConstan::id_scene_gameplay_3, GameConstan::id_scene_gameplay_4,
+                                       GameConstan::id_scene_gameplay_5, GameConstan::id_scene_gameplay_6,
+                                       GameConstan::id_scene_gameplay_7};
+    return kitchens[Restaurants::ofLevel(level) - 1];
 }
 
 bool DesktopApp::pollEvents() {

@@ -33,6 +33,7 @@ public:
 private:
     bool openWindow();
     void startGame();
+    int prepareLevel(int level);
     // False once the window was closed.
     bool pollEvents();
     void drawFrame();

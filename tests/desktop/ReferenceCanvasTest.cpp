@@ -110,7 +110,15 @@ TEST(DesktopOptions, ScreenshotNeedsFramesAndDefaultsHold) {
     const char* badWindow[] = {"game", "--window", "big"};
     EXPECT_FALSE(desk::DesktopOptions::parse(3, badWindow, code));
     EXPECT_NE(code, 0);
+    for (const char* level : {"0", "281"}) {
+        const char* badLevel[] = {"game", "--level", level};
+        EXPECT_FALSE(desk::DesktopOptions::parse(3, badLevel, code)) << level;
+    }
     testing::internal::GetCapturedStderr();
+    const char* level[] = {"game", "--level", "280"};
+    o = desk::DesktopOptions::parse(3, level, code);
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->level, 280);
 }
 
 }  // namespace
