@@ -6,6 +6,7 @@
 #include "core/GameSetting.h"
 #include "hud/GameLost.h"
 #include "hud/NeedBuyCus.h"
+#include "level/CoinsEffect.h"
 #include "level/GoalType.h"
 #include "stations/DragButton.h"
 #include "stations/DragButton1.h"
@@ -205,6 +206,44 @@ TEST_F(GoalCheckTest, ABreachWaitsForTheCounterZoneOnCustomerLimitedLevels) {
     c->transform().localPosition.x = 900;
     manage().CheckGameOver();
     EXPECT_EQ(outcome(), Outcome::Lost);
+}
+
+// A served customer's pile with its tip, as the customer leaves it.
+void showPile(GameManage& m, int i, int tip) {
+    eng::GameObject* pile = m.coins[static_cast<std::size_t>(i)].get();
+    pile->getComponent<CoinsEffect>()->bonus = tip;
+    pile->setActive(true);
+}
+
+TEST_F(GoalCheckTest, TheLastPilesTipCountsBeforeACustomerLimitedDecision) {
+    GameManage::num_customer = GS::CUS_NUM;
+    GS::Current_Coins = 48;
+    showPile(manage(), 2, 3);
+    step(4.9);
+    EXPECT_EQ(outcome(), Outcome::None);
+    step(0.2);  // the pile collects itself after 5 s
+    EXPECT_EQ(GS::Current_Coins, 51);
+    EXPECT_EQ(outcome(), Outcome::Won);
+}
+
+TEST_F(GoalCheckTest, ATimeLimitedDecisionComesFirstAndThenTheShownPilesAreCollected) {
+    GS::isFinish = 2;
+    GS::TIME_LEVEL = 0;
+    GS::Current_Coins = 50;
+    showPile(manage(), 0, 3);
+    showPile(manage(), 3, 1);
+    manage().CheckGameOver();
+    EXPECT_EQ(outcome(), Outcome::Won);
+    EXPECT_EQ(GS::Current_Coins, 54);
+    for (const auto& pile : manage().coins) EXPECT_FALSE(shown(pile));
+
+    // Short of the goal the piles stay: their tips would come after the decision anyway.
+    hideOutcomes();
+    GS::Current_Coins = 10;
+    showPile(manage(), 1, 3);
+    manage().CheckGameOver();
+    EXPECT_EQ(outcome(), Outcome::TimeOffer);
+    EXPECT_TRUE(shown(manage().coins[1]));
 }
 
 TEST_F(GoalCheckTest, DecliningAnOfferLosesTheLevel) {
