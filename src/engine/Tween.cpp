@@ -99,6 +99,11 @@ TweenHandle& TweenHandle::setOnComplete(std::function<void()> fn) { TWEEN_SET(d-
 TweenHandle& TweenHandle::setOnComplete(Component* target, std::string method) {
     TWEEN_SET(d->completeTarget = Ref<Component>(target); d->completeMethod = std::move(method));
 }
+TweenHandle& TweenHandle::setOnComplete(Component* owner, std::function<void()> fn) {
+    return setOnComplete([owner = Ref<Component>(owner), fn = std::move(fn)] {
+        if (owner && fn) fn();
+    });
+}
 TweenHandle& TweenHandle::setOnUpdate(std::function<void(float)> fn) { TWEEN_SET(d->onUpdate = std::move(fn)); }
 TweenHandle& TweenHandle::setOwner(GameObject* owner) { TWEEN_SET(d->target = Ref<GameObject>(owner); d->hasTarget = owner != nullptr); }
 #undef TWEEN_SET

@@ -65,6 +65,9 @@ public:
     TweenHandle& setSpeed(float unitsPerSecond);
     TweenHandle& setOnComplete(std::function<void()> fn);
     TweenHandle& setOnComplete(Component* target, std::string method);
+    // A callback that reaches into `owner` (a component of another object, say) runs only while that
+    // component lives; a null owner means it never runs.
+    TweenHandle& setOnComplete(Component* owner, std::function<void()> fn);
     TweenHandle& setOnUpdate(std::function<void(float)> fn);
     // Ties a value tween to an object: it ends quietly when the object is destroyed.
     TweenHandle& setOwner(GameObject* owner);

@@ -244,9 +244,18 @@ TEST_F(Tweens, ACompletionWhoseComponentIsGoneIsSkipped) {
     eng::GameObject* o = make("Mover");
     eng::GameObject* gone = make("Gone");
     Tween::moveLocalX(o, 1, 0.5f).setOnComplete(gone->addComponent<Listener>(), "moveUp");
+    // A callback tied to a component of another object: skipped once that component is destroyed, run while
+    // it lives.
+    Listener* doomed = make("Doomed")->addComponent<Listener>();
+    Listener* kept = make("Kept")->addComponent<Listener>();
+    Tween::moveLocalY(o, 1, 0.5f).setOnComplete(doomed, [doomed] { doomed->moveUp(); });
+    Tween::moveLocalZ(o, 1, 0.5f).setOnComplete(kept, [kept] { kept->moveUp(); });
     engine().destroy(gone);
+    engine().destroy(doomed->gameObject());
     step(0.6);
     EXPECT_FLOAT_EQ(o->transform().localPosition.x, 1);
+    EXPECT_FLOAT_EQ(o->transform().localPosition.y, 1);
+    EXPECT_EQ(kept->done, 1);
 }
 
 TEST_F(Tweens, OnePropertyTakesTheLastTweenWrittenOthersRunSideBySide) {
