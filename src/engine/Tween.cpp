@@ -94,6 +94,7 @@ TweenHandle& TweenHandle::setDelay(float s) { TWEEN_SET(d->delay = std::max(0.0f
 TweenHandle& TweenHandle::setRealTime(bool on) { TWEEN_SET(d->realTime = on); }
 TweenHandle& TweenHandle::setFrom(Vec3 from) { TWEEN_SET(d->from = from; d->hasFrom = true); }
 TweenHandle& TweenHandle::setFrom(float from) { TWEEN_SET(d->from = Vec3(from, from, from); d->hasFrom = true); }
+TweenHandle& TweenHandle::setFrom(Color from) { TWEEN_SET(d->fromColor = from; d->hasFrom = true); }
 TweenHandle& TweenHandle::setSpeed(float v) { TWEEN_SET(d->speed = v); }
 TweenHandle& TweenHandle::setOnComplete(std::function<void()> fn) { TWEEN_SET(d->onComplete = std::move(fn)); }
 TweenHandle& TweenHandle::setOnComplete(Component* target, std::string method) {

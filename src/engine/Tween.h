@@ -62,6 +62,7 @@ public:
     TweenHandle& setRealTime(bool on = true);  // ignores the time scale
     TweenHandle& setFrom(Vec3 from);
     TweenHandle& setFrom(float from);
+    TweenHandle& setFrom(Color from);  // for colour tweens
     TweenHandle& setSpeed(float unitsPerSecond);
     TweenHandle& setOnComplete(std::function<void()> fn);
     TweenHandle& setOnComplete(Component* target, std::string method);

@@ -137,6 +137,18 @@ TEST_F(Tweens, StartValueIsReadOrJumpedToWhenTheTweenStartsAfterItsDelay) {
     expectNear(reads->transform().localPosition, {5, 10, 0}, "reading tween at the end");
 }
 
+TEST_F(Tweens, AColourTweenJumpsToItsStartColourAfterItsDelay) {
+    eng::GameObject* o = placed("Caption");
+    Tween::color(o, {1, 1, 1, 1}, 1).setDelay(0.5f).setFrom(eng::Color{0, 0, 0, 0});
+    step(0.45);
+    EXPECT_FLOAT_EQ(colorOf(o).r, 0.2f) << "untouched during the delay";
+    step(0.55);
+    EXPECT_NEAR(colorOf(o).r, 0.5f, 0.02f) << "half-way from the start colour, not from the old one";
+    EXPECT_NEAR(colorOf(o).a, 0.5f, 0.02f);
+    step(0.55);
+    EXPECT_FLOAT_EQ(colorOf(o).g, 1);
+}
+
 TEST_F(Tweens, RealTimeTweensRunAtTimeScaleZeroAndScaledOnesStandStill) {
     eng::GameObject* popup = make("Popup");
     eng::GameObject* level = make("Level");
