@@ -254,10 +254,10 @@ void Engine::loadSceneNow(int buildIndex) { replaceScene(buildIndex); }
 void Engine::runSceneChange() {
     auto& pending = sceneManager_.pending_;
     if (!pending || pending->notBeforeFrame > time_.frameCount) return;
-    auto request = *pending;
+    auto request = std::move(*pending);
     pending.reset();
     replaceScene(request.buildIndex);
-    if (request.op) request.op->done_ = true;
+    for (auto& op : request.ops) op->done_ = true;
 }
 
 void Engine::replaceScene(int buildIndex) {

@@ -33,7 +33,14 @@ void SceneManager::load(int buildIndex) {
         plat::Log::errorf("Scene with build index {} is not in the build", buildIndex);
         return;
     }
-    pending_ = Request{buildIndex, frame_, nullptr};
+    request(buildIndex, frame_, nullptr);
+}
+
+void SceneManager::request(int buildIndex, std::int64_t notBeforeFrame, std::shared_ptr<AsyncLoad> op) {
+    std::vector<std::shared_ptr<AsyncLoad>> ops;
+    if (pending_) ops = std::move(pending_->ops);
+    if (op) ops.push_back(std::move(op));
+    pending_ = Request{buildIndex, notBeforeFrame, std::move(ops)};
 }
 
 void SceneManager::load(std::string_view name) {
@@ -51,7 +58,7 @@ std::shared_ptr<AsyncLoad> SceneManager::loadAsync(int buildIndex) {
         plat::Log::errorf("Scene with build index {} is not in the build", buildIndex);
         return op;  // never completes, as a failed load would
     }
-    pending_ = Request{buildIndex, frame_ + 1, op};
+    request(buildIndex, frame_ + 1, op);
     return op;
 }
 

@@ -1,6 +1,7 @@
 // The build table of scenes and the requests to load one, at the end of a frame or in the background.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -35,7 +36,8 @@ public:
     // Replaces the loaded scenes at the end of this frame.
     void load(int buildIndex);
     void load(std::string_view name);
-    // Replaces them at the end of the next frame at the earliest; the old scene runs on until then.
+    // Replaces them at the end of the next frame at the earliest; the old scene runs on until then. A later
+    // load that replaces this one before it is carried out finishes it too, so no caller waits for ever.
     std::shared_ptr<AsyncLoad> loadAsync(int buildIndex);
     std::shared_ptr<AsyncLoad> loadAsync(std::string_view name);
 
@@ -49,9 +51,10 @@ private:
     struct Request {
         int buildIndex;
         std::int64_t notBeforeFrame;
-        std::shared_ptr<AsyncLoad> op;
+        std::vector<std::shared_ptr<AsyncLoad>> ops;  // its own and those of the loads it replaced
     };
     const Entry* entry(int buildIndex) const;
+    void request(int buildIndex, std::int64_t notBeforeFrame, std::shared_ptr<AsyncLoad> op);
 
     std::vector<Entry> scenes_;
     std::optional<Request> pending_;

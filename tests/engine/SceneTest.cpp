@@ -126,6 +126,22 @@ TEST_F(Scenes, ABackgroundLoadFinishesInALaterFrameAndTheOldSceneRunsUntilThen) 
     EXPECT_EQ(journal->lines, (Journal{"logo destroyed@2"}));
 }
 
+TEST_F(Scenes, ABackgroundLoadReplacedByALaterOneFinishesWithIt) {
+    std::shared_ptr<eng::AsyncLoad> first, second;
+    logo()->onUpdate = [&](Script&) {
+        if (first) return;
+        first = scenes().loadAsync(2);
+        second = scenes().loadAsync("MainMenu");
+    };
+    frames(1);
+    EXPECT_FALSE(first->isDone());
+    frames(1);
+    EXPECT_EQ(engine().activeSceneName(), "MainMenu") << "the later load wins";
+    EXPECT_TRUE(second->isDone());
+    EXPECT_TRUE(first->isDone()) << "a caller polling the replaced load stops waiting";
+    EXPECT_EQ(first->progress(), 1.0f);
+}
+
 TEST_F(Scenes, KeptObjectsSurviveWithTheirSequencesAndCalls) {
     eng::GameObject* sound = make("SoundManager");
     sound->createChild("Source");
