@@ -1,58 +1,22 @@
-// The downloader: curl multi transfers and local reads, saved through a temp file and a rename.
+// The downloader: curl multi transfers and local reads, saved through the atomic file write of Paths.
 #include "platform/Downloader.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cctype>
-#include <cerrno>
-#include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <map>
 #include <mutex>
-#include <sstream>
+#include <optional>
 #include <vector>
 
 #include <curl/curl.h>
 
 #include "platform/Log.h"
+#include "platform/Paths.h"
 #include "platform/Url.h"
 
 namespace plat {
 namespace fs = std::filesystem;
 
 namespace {
-
-// Writes data to dir/name by way of a temp file in the same folder, so that the file is either the old or the
-// new one, never a part.
-bool writeThroughTemp(const fs::path& dir, const std::string& name, const std::string& data, std::string& error) {
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    std::string temp = (dir / ("." + name + ".XXXXXX")).string();
-    int fd = mkstemp(temp.data());
-    if (fd < 0) {
-        error = "cannot create a file in " + dir.string() + ": " + std::strerror(errno);
-        return false;
-    }
-    const char* p = data.data();
-    size_t left = data.size();
-    bool ok = true;
-    while (ok && left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) ok = false;
-        else p += n, left -= static_cast<size_t>(n);
-    }
-    if (ok) ok = fsync(fd) == 0;
-    if (::close(fd) != 0) ok = false;
-    if (ok) ok = std::rename(temp.c_str(), (dir / name).c_str()) == 0;
-    if (!ok) {
-        error = "cannot save " + (dir / name).string() + ": " + std::strerror(errno);
-        ::unlink(temp.c_str());
-    }
-    return ok;
-}
 
 void initCurlOnce() {
     static std::once_flag once;
@@ -133,12 +97,13 @@ struct Downloader::Impl {
     void finish(Request& r, const std::string& data) {
         std::string path;
         if (r.autoSave) {
-            std::string error;
-            if (!writeThroughTemp(folder, r.fileName, data, error)) {
-                emitError(r, error);
+            std::error_code ec;
+            fs::create_directories(folder, ec);
+            // Through a temp file and a rename: the saved file is the old one or the new one, never a part.
+            if (!Paths::writeFile(folder / r.fileName, data)) {
+                emitError(r, "cannot save " + (folder / r.fileName).string());
                 return;
             }
-            std::error_code ec;
             fs::path full = fs::absolute(folder / r.fileName, ec);
             path = (ec ? folder / r.fileName : full).lexically_normal().string();
         }
@@ -148,19 +113,16 @@ struct Downloader::Impl {
     }
 
     void readLocal(Request& r) {
-        std::error_code ec;
-        if (!fs::is_regular_file(r.localPath, ec)) {
+        if (!Paths::fileExists(r.localPath)) {
             emitError(r, "no such file: " + r.localPath.string());
             return;
         }
-        std::ifstream in(r.localPath, std::ios::binary);
-        std::ostringstream data;
-        data << in.rdbuf();
-        if (!in || in.bad()) {
+        std::optional<std::string> data = Paths::readFile(r.localPath);
+        if (!data) {
             emitError(r, "cannot read " + r.localPath.string());
             return;
         }
-        finish(r, data.str());
+        finish(r, *data);
     }
 
     void finishTransfer(Request& r, CURLcode code) {

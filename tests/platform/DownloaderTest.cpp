@@ -216,6 +216,16 @@ TEST_F(DownloaderTest, AFailedSaveIsAnErrorNotACompletion) {
     downloader.download((root / "in" / "a.txt").string(), true, true);
     pump();
     EXPECT_EQ(rec.events, kFailure);
+
+    // The saved name is taken by a folder: the rename fails and the folder stays.
+    rec = {};
+    fs::create_directories(root / "taken" / "a.txt");
+    downloader.setSaveFolder(root / "taken");
+    downloader.download((root / "in" / "a.txt").string(), true, true);
+    pump();
+    EXPECT_EQ(rec.events, kFailure);
+    EXPECT_NE(rec.error.find("cannot save"), std::string::npos) << rec.error;
+    EXPECT_TRUE(fs::is_directory(root / "taken" / "a.txt"));
 }
 
 TEST_F(DownloaderTest, ListenersMayUnsubscribeAndStartDownloadsFromCallbacks) {
