@@ -2,6 +2,7 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/RefRemap.h"
 #include "platform/Log.h"
@@ -18,6 +19,14 @@ bool walkActive(GameObject* o, const Fn& fn) {
     for (std::size_t i = 0; i < o->childCount(); ++i)
         if (!walkActive(o->child(i), fn)) return false;
     return true;
+}
+
+// Walks the active objects of the scenes in hierarchy order until fn returns false.
+template <class Fn>
+void walkActive(const std::array<Scene*, 2>& scenes, const Fn& fn) {
+    for (Scene* s : scenes)
+        for (std::size_t i = 0; i < s->rootCount(); ++i)
+            if (!walkActive(s->root(i), fn)) return;
 }
 
 // The first active object along a path of names below an active object; every same-named child is tried.
@@ -45,7 +54,7 @@ Engine::Engine(std::uint64_t seed) : random_(seed) {
 }
 
 Engine::~Engine() {
-    for (Scene* s : {active_.get(), persistent_.get()})
+    for (Scene* s : loadedScenes())
         for (std::size_t i = 0; i < s->roots_.size(); ++i) tearDown(s->roots_[i].get());
     graveyard_.clear();
     componentGraveyard_.clear();
@@ -91,27 +100,21 @@ void Engine::runStarts() {
 
 void Engine::runUpdates() {
     updateList_.clear();
-    for (Scene* s : {active_.get(), persistent_.get()})
-        for (std::size_t i = 0; i < s->roots_.size(); ++i)
-            walkActive(s->roots_[i].get(), [&](GameObject* o) {
-                for (const auto& c : o->components())
-                    if (c->active_ && c->started_) updateList_.push_back(c.get());
-                return true;
-            });
+    walkActive(loadedScenes(), [&](GameObject* o) {
+        for (const auto& c : o->components())
+            if (c->active_ && c->started_) updateList_.push_back(c.get());
+        return true;
+    });
     for (Component* c : updateList_)
         if (c->active_ && c->started_ && !c->destroyed_) c->runUpdate();
 }
 
 void Engine::forEachActiveComponent(const std::function<bool(Component*)>& fn) const {
-    for (Scene* s : {active_.get(), persistent_.get()})
-        for (std::size_t i = 0; i < s->roots_.size(); ++i) {
-            bool more = walkActive(s->roots_[i].get(), [&](GameObject* o) {
-                for (std::size_t k = 0; k < o->components().size(); ++k)
-                    if (!fn(o->components()[k].get())) return false;
-                return true;
-            });
-            if (!more) return;
-        }
+    walkActive(loadedScenes(), [&](GameObject* o) {
+        for (std::size_t k = 0; k < o->components().size(); ++k)
+            if (!fn(o->components()[k].get())) return false;
+        return true;
+    });
 }
 
 // --- objects ---------------------------------------------------------------
@@ -290,45 +293,35 @@ GameObject* Engine::find(std::string_view path) const {
     GameObject* found = nullptr;
     if (slash != std::string_view::npos) {
         std::string_view rootName = path.substr(0, slash), rest = path.substr(slash + 1);
-        for (Scene* s : {active_.get(), persistent_.get()})
+        for (Scene* s : loadedScenes())
             for (const auto& r : s->roots_) {
                 if (r->name() != rootName || !r->activeSelf() || r->destroyed()) continue;
                 if (GameObject* o = findActivePath(r.get(), rest)) return o;
             }
         return nullptr;
     }
-    for (Scene* s : {active_.get(), persistent_.get()})
-        for (const auto& r : s->roots_) {
-            walkActive(r.get(), [&](GameObject* o) {
-                if (o->name() == path) found = o;
-                return found == nullptr;
-            });
-            if (found) return found;
-        }
-    return nullptr;
+    walkActive(loadedScenes(), [&](GameObject* o) {
+        if (o->name() == path) found = o;
+        return found == nullptr;
+    });
+    return found;
 }
 
 GameObject* Engine::findWithTag(std::string_view tag) const {
     GameObject* found = nullptr;
-    for (Scene* s : {active_.get(), persistent_.get()})
-        for (const auto& r : s->roots_) {
-            walkActive(r.get(), [&](GameObject* o) {
-                if (o->tag() == tag) found = o;
-                return found == nullptr;
-            });
-            if (found) return found;
-        }
-    return nullptr;
+    walkActive(loadedScenes(), [&](GameObject* o) {
+        if (o->tag() == tag) found = o;
+        return found == nullptr;
+    });
+    return found;
 }
 
 std::vector<GameObject*> Engine::findAllWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
-    for (Scene* s : {active_.get(), persistent_.get()})
-        for (const auto& r : s->roots_)
-            walkActive(r.get(), [&](GameObject* o) {
-                if (o->tag() == tag) out.push_back(o);
-                return true;
-            });
+    walkActive(loadedScenes(), [&](GameObject* o) {
+        if (o->tag() == tag) out.push_back(o);
+        return true;
+    });
     return out;
 }
 

@@ -1,6 +1,7 @@
 // The running game world: scenes and their objects, the frame step, time, random, timers and tweens.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -100,6 +101,8 @@ public:
     void queueStart(Component* c);
 
 private:
+    // The active scene first, then the objects kept across scene loads: the order of every look-up.
+    std::array<Scene*, 2> loadedScenes() const { return {active_.get(), persistent_.get()}; }
     void forEachActiveComponent(const std::function<bool(Component*)>& fn) const;
     void notifyLive(const std::function<void(Component*)>& hook);
     void runStarts();
