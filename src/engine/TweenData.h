@@ -1,0 +1,52 @@
+// The state of one tween: what it changes, to what, on which clock, and how it ends.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/Easing.h"
+#include "engine/Math.h"
+#include "engine/Ref.h"
+
+namespace eng {
+
+class GameObject;
+class Component;
+
+enum class TweenProperty {
+    Position, PositionX, PositionY, PositionZ,
+    LocalPosition, LocalX, LocalY, LocalZ,
+    Scale,
+    RotationZ,   // to an angle (local z, degrees)
+    RotateBy,    // by an angle from the start (turns are 360 each)
+    Shake,       // swings about the start angle and settles back
+    Color,
+    Alpha,
+    Value,       // a plain number handed to a callback on every step
+};
+
+struct TweenData {
+    std::uint64_t id = 0;
+    TweenProperty property = TweenProperty::Value;
+    Ref<GameObject> target;
+    bool hasTarget = false;
+    Vec3 from, to;
+    Color fromColor, toColor;
+    bool hasFrom = false;
+    float duration = 0;
+    float speed = 0;  // > 0: duration follows from the distance
+    float delay = 0;
+    Ease ease = Ease::Linear;
+    bool realTime = false;
+    std::function<void(float)> onUpdate;
+    std::function<void()> onComplete;
+    Ref<Component> completeTarget;
+    std::string completeMethod;
+
+    float elapsed = 0;
+    bool started = false;
+    bool finished = false;
+};
+
+}  // namespace eng
