@@ -86,14 +86,7 @@ private:
     bool ownsSequences_ = false;
 };
 
-// Gives a component class its copy operation: class Foo : public Behaviour<Foo> { ... };
-template <class Self, class Base = Component>
-class Behaviour : public Base {
-public:
-    using Base::Base;
-    std::unique_ptr<Component> clone() const override {
-        return std::make_unique<Self>(static_cast<const Self&>(*this));
-    }
-};
-
 }  // namespace eng
+
+// Every component class derives through Behaviour, so it comes with the base.
+#include "engine/Behaviour.h"

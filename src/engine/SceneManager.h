@@ -9,20 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/AsyncLoad.h"
+
 namespace eng {
 
 class Scene;
-
-// A background load; the caller polls isDone() once a frame.
-class AsyncLoad {
-public:
-    bool isDone() const { return done_; }
-    float progress() const { return done_ ? 1.0f : 0.9f; }
-
-private:
-    friend class Engine;
-    bool done_ = false;
-};
 
 class SceneManager {
 public:
