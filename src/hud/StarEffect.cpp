@@ -4,7 +4,7 @@
 #include "engine/MethodTable.h"
 #include "engine/Tween.h"
 
-void StarEffect::onEnable() {
+void StarEffect::start() {
     eng::GameObject* target = _target.get();
     eng::GameObject* flight = gameObject()->parent();
     if (!target || !flight) return;

@@ -18,5 +18,6 @@ public:
     void remapRefs(eng::RefRemap& r) override { r(_target); }
 
 protected:
-    void onEnable() override;
+    // Sets off on its first frame, once the code that made it has aimed it.
+    void start() override;
 };

@@ -47,7 +47,7 @@ eng::GameObject* CoinsEffect::sendFlight(const eng::Vec3* touch) {
     if (auto* first = flight->child(0)) {
         if (auto* star = first->getComponent<::StarEffect>()) star->_target = Topbar.get();
     }
-    // A flight saved hidden sets off only now that it knows its target; a shown one is left as it is.
+    // A flight saved hidden is shown now that it knows its target; a shown one sets off on its first frame.
     flight->setActive(true);
     return flight;
 }

@@ -34,7 +34,7 @@ std::unique_ptr<eng::GameObject> makeCustomerTemplate(int number) {
 
     auto root = eng::GameObject::make(name);
     root->setTag("Player");
-    root->transform().size = {220, 360};
+    root->transform().size = {200, 260};
     root->addComponent<eng::Image>()->sprite = resources.sprite(art);
 
     // Walking first, then the worst mood that is set.
@@ -58,23 +58,28 @@ std::unique_ptr<eng::GameObject> makeCustomerTemplate(int number) {
 
     // The bubble above the head: the order goes under its anchor, the bar drains below it.
     eng::GameObject* banner = root->createChild("OrderBanner");
-    banner->transform().size = {260, 200};
-    banner->transform().localPosition = {0, 290, 0};
+    banner->transform().size = {250, 150};
+    banner->transform().localPosition = {0, 215, 0};
     banner->addComponent<eng::Image>()->sprite = resources.sprite("Order/bubble");
     auto* bar = banner->addComponent<CountTimeOrder>();
 
     eng::GameObject* anchor = banner->createChild("MenuOrder");
-    anchor->transform().localPosition = {0, 20, 0};
+    anchor->transform().localPosition = {0, 15, 0};
     anchor->transform().size = {220, 100};
 
+    eng::GameObject* back = banner->createChild("BarBack");
+    back->transform().localPosition = {0, -48, 0};
+    back->transform().size = {208, 28};
+    back->addComponent<eng::Image>()->color = {0.16f, 0.17f, 0.22f, 1};
+
     eng::GameObject* fill = banner->createChild("Bar");
-    fill->transform().localPosition = {0, -70, 0};
-    fill->transform().size = {200, 24};
+    fill->transform().localPosition = {0, -48, 0};
+    fill->transform().size = {200, 20};
     auto* fillImage = fill->addComponent<eng::Image>();
     fillImage->sprite = resources.sprite("barfull");
 
     eng::GameObject* heart = banner->createChild("Heart");
-    heart->transform().localPosition = {-115, -70, 0};
+    heart->transform().localPosition = {-115, -48, 0};
     heart->transform().size = {40, 40};
     heart->addComponent<eng::Image>()->sprite = resources.sprite("Order/heart");
     heart->setActive(false);

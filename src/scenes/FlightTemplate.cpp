@@ -49,9 +49,8 @@ std::unique_ptr<eng::GameObject> makeCoinFlightTemplate() {
     eng::GameObject* coin = root->createChild("Coin");
     coin->transform().size = {60, 60};
     coin->addComponent<eng::Image>()->sprite = eng::Engine::get().resources().sprite("Order/coin");
+    // The star sets off on its first frame, after the pile has aimed it at the top bar.
     coin->addComponent<StarEffect>();
-    // Saved hidden: the pile aims the star at the top bar before it sets off.
-    root->setActive(false);
     return root;
 }
 

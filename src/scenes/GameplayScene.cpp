@@ -46,6 +46,28 @@ using eng::Vec3;
 
 constexpr int kStationsPerLine = 3;  // the most pans or plates an upgrade level gives a line
 
+// The kitchen's colours, for the pictures that have no art of their own.
+constexpr eng::Color kWall{0.93f, 0.86f, 0.74f, 1};
+constexpr eng::Color kFloor{0.60f, 0.66f, 0.72f, 1};
+constexpr eng::Color kCounter{0.56f, 0.36f, 0.22f, 1};
+constexpr eng::Color kCounterTop{0.72f, 0.50f, 0.32f, 1};
+constexpr eng::Color kDoor{0.42f, 0.27f, 0.17f, 1};
+constexpr eng::Color kPan{0.24f, 0.25f, 0.28f, 1};
+constexpr eng::Color kPlate{0.97f, 0.96f, 0.92f, 1};
+constexpr eng::Color kTray{0.93f, 0.80f, 0.52f, 1};
+constexpr eng::Color kGlass{0.78f, 0.90f, 1.0f, 0.55f};
+constexpr eng::Color kBarBack{0.16f, 0.17f, 0.22f, 1};
+constexpr eng::Color kTopBar{0.10f, 0.12f, 0.18f, 0.88f};
+constexpr eng::Color kPopup{0.98f, 0.95f, 0.88f, 1};
+constexpr eng::Color kGo{0.30f, 0.70f, 0.36f, 1};
+constexpr eng::Color kStop{0.82f, 0.28f, 0.24f, 1};
+
+// Counter slots, in the customers' parent's space: customers stand at kSlotY behind the counter and walk in
+// from just beyond the outer slots, behind the doors at the counter's ends.
+constexpr float kSlotY = 50;
+constexpr float kSlotSpacing = 280;
+constexpr float kSpawnX = 800;
+
 // The customer templates, registered by path with the other templates.
 std::vector<eng::Prefab> customerTemplates(const eng::Resources& resources) {
     std::vector<eng::Prefab> found;
@@ -69,18 +91,29 @@ eng::Image* picture(GameObject* parent, std::string name, Vec3 at, Vec2 size, bo
     return node(parent, std::move(name), at, size, shown)->addComponent<eng::Image>();
 }
 
+eng::Image* painted(eng::Image* image, eng::Color color) {
+    image->color = color;
+    return image;
+}
+
+eng::Image* drawn(eng::Image* image, std::string_view sprite) {
+    image->sprite = eng::Engine::get().resources().sprite(sprite);
+    return image;
+}
+
 eng::Text* label(GameObject* parent, std::string name, Vec3 at, std::string text = {}) {
     auto* t = node(parent, std::move(name), at, {200, 60})->addComponent<eng::Text>();
     t->text = std::move(text);
     t->alignment = eng::TextAlignment::MiddleCenter;
+    t->fontSize = 36;
     return t;
 }
 
 // A shown button with a picture, bound to one operation of a component.
 GameObject* button(GameObject* parent, std::string name, Vec3 at, Vec2 size, eng::Component* target,
-                   std::string method) {
+                   std::string method, eng::Color color = kGo) {
     GameObject* o = node(parent, std::move(name), at, size);
-    o->addComponent<eng::Image>();
+    o->addComponent<eng::Image>()->color = color;
     o->addComponent<eng::Button>()->onClick.bind(target, std::move(method));
     return o;
 }
@@ -93,7 +126,8 @@ GameObject* panel(GameObject* parent, std::string name) {
 }
 
 void buildKitchen(GameManage& m, GameObject* kitchen, int restaurant) {
-    picture(kitchen, "Floor", {0, -300, 0}, {1920, 480});
+    painted(picture(kitchen, "Wall", {0, 240, 0}, {1920, 600}), kWall);
+    painted(picture(kitchen, "Floor", {0, -300, 0}, {1920, 480}), kFloor);
     std::array<eng::Ref<eng::Image>*, 10> items{&m.Item1, &m.Item2, &m.Item3, &m.Item4, &m.Item5,
                                                &m.Item6, &m.Item7, &m.Item8, &m.Item9, &m.Item10};
     for (int i = 0; i < 10; ++i)
@@ -106,7 +140,7 @@ void buildKitchen(GameManage& m, GameObject* kitchen, int restaurant) {
     m.Coke1 = node(machine, "Coke1", {}, {240, 260}, restaurant == 1);
     m.Coke2 = node(machine, "Coke2", {}, {240, 260}, false);
     m.Coke3 = node(machine, "Coke3", {}, {240, 260}, false);
-    for (auto* c : {&m.Coke1, &m.Coke2, &m.Coke3}) (*c)->addComponent<eng::Image>();
+    for (auto* c : {&m.Coke1, &m.Coke2, &m.Coke3}) drawn((*c)->addComponent<eng::Image>(), "Kitchen/drink_machine");
 }
 
 void buildPans(GameManage& m, GameObject* pans, int restaurant) {
@@ -115,13 +149,13 @@ void buildPans(GameManage& m, GameObject* pans, int restaurant) {
     for (int i = 0; i < kStationsPerLine; ++i) {
         const float x = -700.0f + 170.0f * static_cast<float>(i);
         GameObject* round = node(pans, "btnPan" + std::to_string(i + 1), {x, -260, 0}, {150, 100}, false);
-        round->addComponent<eng::Image>();
+        round->addComponent<eng::Image>()->color = kPan;
         m.Round_Pan.push_back(round);
         m.Clock_Round.push_back(node(round, "Clock", {0, 70, 0}, {60, 60}, false));
         m.Meat.push_back(picture(round, food1, {}, {120, 80}, false));
 
         GameObject* square = node(pans, "btnPanSquare" + std::to_string(i + 1), {x, -140, 0}, {150, 100}, false);
-        square->addComponent<eng::Image>();
+        square->addComponent<eng::Image>()->color = kPan;
         m.Square_Pan.push_back(square);
         m.Clock_Square.push_back(node(square, "Clock", {0, 70, 0}, {60, 60}, false));
         m.Sausage.push_back(picture(square, food2, {}, {120, 80}, false));
@@ -134,12 +168,12 @@ void buildPlates(GameManage& m, GameObject* plates, int restaurant) {
     for (int i = 0; i < kStationsPerLine; ++i) {
         const float x = -120.0f + 170.0f * static_cast<float>(i);
         GameObject* first = node(plates, "btnDish" + std::to_string(i + 1), {x, -260, 0}, {150, 100}, false);
-        first->addComponent<eng::Image>();
+        first->addComponent<eng::Image>()->color = kPlate;
         m.ListDish_Bugger.push_back(first);
         m.Bugger.push_back(picture(first, dish1, {}, {120, 80}, false));
 
         GameObject* second = node(plates, "btnDish" + std::to_string(i + 4), {x, -140, 0}, {150, 100}, false);
-        second->addComponent<eng::Image>();
+        second->addComponent<eng::Image>()->color = kPlate;
         m.ListDish_Hotdog.push_back(second);
         m.Hotdog.push_back(picture(second, dish2, {}, {120, 80}, false));
     }
@@ -150,47 +184,52 @@ void buildPlates(GameManage& m, GameObject* plates, int restaurant) {
 void buildDrinks(GameManage& m, GameObject* drinks) {
     auto glass = [&](std::string name, Vec3 at) {
         GameObject* g = node(drinks, std::move(name), at, {70, 110}, false);
-        g->addComponent<eng::Image>();
-        picture(g, "Glass", {}, {70, 110});
+        g->addComponent<eng::Image>()->color = kGlass;
+        drawn(picture(g, "Glass", {}, {70, 110}), "Kitchen/glass");
         return g;
     };
-    m.Soda = glass("Soda", {780, -20, 0});
+    m.Soda = glass("Soda", {780, -240, 0});
     m.ClockCoke = node(m.Soda.get(), "Clock", {0, 80, 0}, {50, 50}, false);
     for (int i = 0; i < 2; ++i) {
-        GameObject* g = glass("SodaUp1_" + std::to_string(i + 1), {720.0f + 120.0f * static_cast<float>(i), -20, 0});
+        GameObject* g = glass("SodaUp1_" + std::to_string(i + 1), {720.0f + 120.0f * static_cast<float>(i), -240, 0});
         m.ClockCokeUp1.push_back(node(g, "Clock", {0, 80, 0}, {50, 50}, false));
     }
     for (int i = 0; i < 3; ++i) {
-        GameObject* g = glass("SodaUp2_" + std::to_string(i + 1), {680.0f + 100.0f * static_cast<float>(i), -20, 0});
+        GameObject* g = glass("SodaUp2_" + std::to_string(i + 1), {680.0f + 100.0f * static_cast<float>(i), -240, 0});
         m.ClockCokeUp2.push_back(node(g, "Clock", {0, 80, 0}, {50, 50}, false));
     }
 }
 
-void buildSides(GameManage& m, GameObject* sides) {
-    GameObject* fryer = node(sides, "Machine", {480, -200, 0}, {200, 160});
-    fryer->addComponent<eng::Image>();
+void buildSides(GameManage& m, GameObject* sides, int restaurant) {
+    GameObject* fryer = node(sides, "Machine", {480, -250, 0}, {200, 160});
+    drawn(fryer->addComponent<eng::Image>(), restaurant == 1 ? "Kitchen/fries_machine" : "Kitchen/nacho_machine");
     m.ClockMachine = node(fryer, "Clock", {0, 110, 0}, {60, 60}, false);
     for (int i = 0; i < 3; ++i) {
-        GameObject* out = node(sides, "Fried" + std::to_string(i), {400.0f + 80.0f * static_cast<float>(i), -60, 0},
+        GameObject* out = node(sides, "Fried" + std::to_string(i), {400.0f + 80.0f * static_cast<float>(i), -120, 0},
                                {70, 90});
-        out->addComponent<eng::Image>();
+        out->addComponent<eng::Image>()->color = kTray;
         m.Fried.push_back(out);
     }
 }
 
-// Customers walk in from the two spawn points to the four counter slots, which lie inside the counter zone
-// (local x between -700 and 700 of the customers' parent). Each slot shows its coin pile there.
+// Customers walk in from the two spawn points, just outside the counter zone (local x between -700 and 700 of
+// the customers' parent), to the four counter slots inside it. Each slot shows its coin pile on the counter.
+// Customers are put first among the background's children, so the counter and the doors hide their legs and
+// their way in.
 void buildCounter(GameManage& m, GameObject* background, int restaurant) {
-    picture(background, "Counter", {0, 40, 0}, {1920, 120});
-    m.Spawnpoints.push_back(node(background, "Spawnpoint1", {-1100, 150, 0}, {10, 10}));
-    m.Spawnpoints.push_back(node(background, "Spawnpoint2", {1100, 150, 0}, {10, 10}));
+    painted(picture(background, "Counter", {0, -100, 0}, {1920, 120}), kCounter);
+    painted(picture(background, "CounterTop", {0, -45, 0}, {1920, 16}), kCounterTop);
+    painted(picture(background, "DoorLeft", {-830, 55, 0}, {260, 250}), kDoor);
+    painted(picture(background, "DoorRight", {830, 55, 0}, {260, 250}), kDoor);
+    m.Spawnpoints.push_back(node(background, "Spawnpoint1", {-kSpawnX, kSlotY, 0}, {10, 10}));
+    m.Spawnpoints.push_back(node(background, "Spawnpoint2", {kSpawnX, kSlotY, 0}, {10, 10}));
 
     std::array<GameObject*, 4> piles{};
     for (int i = 0; i < 4; ++i) {
-        const float x = -525.0f + 350.0f * static_cast<float>(i);
-        GameObject* slot = node(background, "ListOrder" + std::to_string(i + 1), {x, 150, 0}, {200, 300});
+        const float x = kSlotSpacing * (static_cast<float>(i) - 1.5f);
+        GameObject* slot = node(background, "ListOrder" + std::to_string(i + 1), {x, kSlotY, 0}, {200, 300});
         auto* lo = slot->addComponent<ListOrder>();
-        GameObject* pile = node(background, "Coins" + std::to_string(i + 1), {x, 60, 0}, {120, 80}, false);
+        GameObject* pile = node(background, "Coins" + std::to_string(i + 1), {x, -90, 0}, {120, 80}, false);
         fitCoinPile(pile, i, nullptr);
         lo->Coins = pile;
         m.ListOrders.push_back(slot);
@@ -204,21 +243,31 @@ void buildCounter(GameManage& m, GameObject* background, int restaurant) {
     }
 }
 
+// A progress bar: its dark back, then the fill the top bar drains or fills.
+eng::Image* progressBar(GameObject* parent, std::string name, Vec3 at, Vec2 size, eng::Color fill) {
+    painted(picture(parent, name + "Back", at, {size.x + 8, size.y + 8}), kBarBack);
+    return painted(picture(parent, std::move(name), at, size), fill);
+}
+
 void buildTopBar(GameManage& m, GameObject* parent) {
-    GameObject* barObject = node(parent, "TopBar", {0, 480, 0}, {1920, 120});
+    GameObject* barObject = node(parent, "TopBar", {0, 490, 0}, {1920, 100});
+    painted(picture(barObject, "Panel", {}, {1920, 100}), kTopBar);
     auto* bar = barObject->addComponent<TopBar>();
-    bar->txtCoins = label(barObject, "txtCoins", {-600, 0, 0});
-    bar->imgCoin = picture(barObject, "imgCoin", {-600, -40, 0}, {300, 20});
-    bar->imgStar1 = picture(barObject, "imgStar1", {-690, -40, 0}, {30, 30});
-    bar->imgStar2 = picture(barObject, "imgStar2", {-645, -40, 0}, {30, 30});
-    bar->imgStar3 = picture(barObject, "imgStar3", {-450, -40, 0}, {30, 30});
+    bar->txtCoins = label(barObject, "txtCoins", {-600, 15, 0});
+    bar->imgCoin = progressBar(barObject, "imgCoin", {-600, -25, 0}, {300, 20}, {1.0f, 0.78f, 0.20f, 1});
+    bar->imgStar1 = drawn(picture(barObject, "imgStar1", {-690, -25, 0}, {34, 34}), "StarEmpty");
+    bar->imgStar2 = drawn(picture(barObject, "imgStar2", {-645, -25, 0}, {34, 34}), "StarEmpty");
+    bar->imgStar3 = drawn(picture(barObject, "imgStar3", {-450, -25, 0}, {34, 34}), "StarEmpty");
     bar->IconCus = node(barObject, "IconCus", {0, 0, 0}, {300, 100});
-    bar->txtCUS_NUM = label(bar->IconCus.get(), "txtCUS_NUM", {0, 0, 0});
-    bar->imgNumberCustomer = picture(bar->IconCus.get(), "imgNumberCustomer", {0, -40, 0}, {260, 20});
+    bar->txtCUS_NUM = label(bar->IconCus.get(), "txtCUS_NUM", {0, 15, 0});
+    bar->imgNumberCustomer =
+        progressBar(bar->IconCus.get(), "imgNumberCustomer", {0, -25, 0}, {260, 20}, {0.40f, 0.80f, 0.40f, 1});
     bar->IconTimer = node(barObject, "IconTimer", {300, 0, 0}, {300, 100});
-    bar->txtTimer = label(bar->IconTimer.get(), "txtTimer", {0, 0, 0});
-    bar->imgTimeProccess = picture(bar->IconTimer.get(), "imgTimeProccess", {0, -40, 0}, {260, 20});
-    bar->pasueButton = button(barObject, "btnPause", {880, 0, 0}, {100, 100}, &m, "PauseGame");
+    bar->txtTimer = label(bar->IconTimer.get(), "txtTimer", {0, 15, 0});
+    bar->imgTimeProccess =
+        progressBar(bar->IconTimer.get(), "imgTimeProccess", {0, -25, 0}, {260, 20}, {0.35f, 0.65f, 0.95f, 1});
+    bar->pasueButton = button(barObject, "btnPause", {880, 0, 0}, {90, 90}, &m, "PauseGame");
+    drawn(bar->pasueButton->getComponent<eng::Image>(), "Icon/pause");
     bar->goldPopup = m.goldPopup;
     bar->misson = m._gameMission;
 }
@@ -228,7 +277,7 @@ void buildOffer(GameManage& m, GameObject* offer, const char* buyMethod) {
     n->GameLost = m._gameLose;
     n->txtGem = label(offer, "txtSpoon", {0, 60, 0});
     button(offer, "btnBuy", {150, -200, 0}, {240, 100}, &m, buyMethod);
-    button(offer, "btnClose", {-150, -200, 0}, {240, 100}, n, "Quit");
+    button(offer, "btnClose", {-150, -200, 0}, {240, 100}, n, "Quit", kStop);
 }
 
 void buildTutorial(GameManage& m, GameObject* parent, int restaurant) {
@@ -276,36 +325,39 @@ void buildGameplayScene(eng::Scene& scene, int restaurant) {
     buildPans(*m, node(level, "Pans", {}, {1920, 1080}), restaurant);
     buildPlates(*m, node(level, "Plates", {}, {1920, 1080}), restaurant);
     buildDrinks(*m, node(level, "Drinks", {}, {1920, 1080}));
-    buildSides(*m, node(level, "Sides", {}, {1920, 1080}));
+    buildSides(*m, node(level, "Sides", {}, {1920, 1080}), restaurant);
     node(level, "Supplies", {}, {1920, 1080});
     GameObject* bin = node(level, "RecycleBin", {-880, -180, 0}, {120, 160});
-    bin->addComponent<eng::Image>();
+    drawn(bin->addComponent<eng::Image>(), "Kitchen/bin");
     bin->addComponent<eng::Animator>();
     m->RecycleBin = bin;
     GameObject* background = node(level, "Background", {0, 100, 0}, {1920, 600});
     m->Background = background;
     buildCounter(*m, background, restaurant);
-    m->closed = node(level, "Closed", {0, 330, 0}, {200, 100}, false);
-    m->closed->addComponent<eng::Image>();
+    m->closed = node(level, "Closed", {830, 330, 0}, {200, 100}, false);
+    m->closed->addComponent<eng::Image>()->color = kStop;
     GameObject* effects = node(level, "Effects", {}, {1920, 1080});
 
     // Popups and result screens: never among the first ten children.
     m->goldPopup = node(level, "GoalPopup", {}, {900, 600});
-    m->goldPopup->addComponent<eng::Image>();
+    m->goldPopup->addComponent<eng::Image>()->color = kPopup;
     m->goldPopup->addComponent<GoalPopup>();
 
     m->_gameMission = panel(level, "MissionPanel");
     GameObject* missionCount = node(level, "MissionDone", {820, 380, 0}, {60, 60});
     m->_textMissionDone = missionCount->addComponent<eng::Text>();
+    m->_textMissionDone->fontSize = 32;
     buildTopBar(*m, level);
     // Collected coins fly to the top bar.
     for (auto& pile : m->coins)
         if (auto* coins = pile->getComponent<CoinsEffect>()) coins->Topbar = level->find("TopBar");
-    addCupCakeButton(level, {820, -420, 0});
+    addCupCakeButton(level, {-880, -340, 0});
 
     m->popupPause = panel(level, "PopupPause");
     m->popupPause->addComponent<PauseGameControll>();
-    button(m->popupPause.get(), "ButtonSound", {-150, 0, 0}, {120, 120}, m, "toggleMusic");
+    drawn(button(m->popupPause.get(), "ButtonSound", {-150, 0, 0}, {120, 120}, m, "toggleMusic")
+              ->getComponent<eng::Image>(),
+          "Icon/sound");
     button(m->popupPause.get(), "btnContinue", {150, 0, 0}, {240, 100}, m->popupPause->getComponent<PauseGameControll>(),
            "ContinusGame");
 

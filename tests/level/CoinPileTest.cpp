@@ -15,6 +15,7 @@
 #include "level/HandPointer.h"
 #include "level/CounterFixture.h"
 #include "level/ListOrder.h"
+#include "scenes/FlightTemplate.h"
 
 namespace {
 
@@ -73,6 +74,29 @@ TEST_F(CoinPile, ATapPaysOnceAndDropsTheTimedCollection) {
     EXPECT_EQ(label(1), "+3");
     step(5);
     EXPECT_EQ(GameSetting::Current_Coins, 3) << "its 5 s call no longer fires";
+}
+
+TEST_F(CoinPile, TheStarFliesToTheTopBarWhetherItsTemplateIsSavedShownOrHidden) {
+    topbar->transform().setPosition({4, 5, 0});
+    for (bool savedShown : {true, false}) {
+        SCOPED_TRACE(savedShown ? "saved shown" : "saved hidden");
+        piles[1]->getComponent<CoinsEffect>()->StarEffect = [savedShown] {
+            auto flight = scenes::makeCoinFlightTemplate();
+            flight->setActive(savedShown);
+            return flight;
+        };
+        showPile(1, 2)->ClickCoin({0, 0, 0});
+        eng::GameObject* flight = controller->findDescendant("StarCoin(Clone)");
+        ASSERT_NE(flight, nullptr);
+        eng::GameObject* star = flight->child(0);
+        const eng::Vec3 from = star->transform().position();
+        step(0.5);
+        EXPECT_GT(star->transform().position().y, from.y + 1) << "on its way";
+        step(0.7);
+        EXPECT_NEAR(eng::Vec3::distance(star->transform().position(), {4, 5, 0}), 0, 0.05f) << "at the top bar";
+        step(0.5);
+        EXPECT_EQ(controller->findDescendant("StarCoin(Clone)"), nullptr) << "gone after its 1.5 s";
+    }
 }
 
 TEST_F(CoinPile, CollectsItselfAfterFiveSecondsWithoutTheCashSound) {
