@@ -148,8 +148,8 @@ void TweenManager::apply(TweenData& t, float p, float e) {
 void TweenManager::advance() {
     const std::size_t n = tweens_.size();  // tweens started meanwhile wait for the next frame
     for (std::size_t i = 0; i < n; ++i) {
-        auto keep = tweens_[i];
-        TweenData& t = *keep;
+        // The list only grows while it runs (cancelled tweens are erased after the loop), so the tween stays.
+        TweenData& t = *tweens_[i];
         if (t.finished) continue;
         if (t.hasTarget && !t.target) {
             t.finished = true;  // its object is gone: end without completion
