@@ -23,6 +23,11 @@ public:
 
     using FinishedHandler = std::function<void(const std::string& placement)>;
 
+    RewardedVideo() = default;
+    // A showing video calls back into this very service; a copy would share its life and outlive it.
+    RewardedVideo(const RewardedVideo&) = delete;
+    RewardedVideo& operator=(const RewardedVideo&) = delete;
+
     // True for the one placement this service has.
     bool isReady(std::string_view placement) const { return placement == kPlacement; }
     // Starts the video of a ready placement; false when the placement is unknown or a video is already showing.
