@@ -9,6 +9,8 @@
 #include <string>
 #include <sys/wait.h>
 
+#include "support/TempFolder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -30,20 +32,12 @@ std::string readFile(const fs::path& p) {
 
 class DesktopScreenshot : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/desktop-shot-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
     // Runs a command line through the shell with its output kept in a file; the exit code.
     int run(const std::string& command, const std::string& logName) {
         return exitCode(std::system((command + " >" + quoted((dir_ / logName).string()) + " 2>&1").c_str()));
     }
-    fs::path dir_;
+    test::TempFolder folder_;
+    fs::path dir_ = folder_.path();
 };
 
 TEST_F(DesktopScreenshot, ThirtyFramesOfTheTestSceneGiveAWindowSizedPictureThatIsNotBlank) {

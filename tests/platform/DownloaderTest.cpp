@@ -6,11 +6,10 @@
 #include <fstream>
 #include <thread>
 
-#include <unistd.h>
-
 #include "platform/Downloader.h"
 #include "platform/LocalHttpServer.h"
 #include "platform/Log.h"
+#include "support/TempFolder.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -52,19 +51,12 @@ class DownloaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         plat::Log::setQuiet(true);
-        root = fs::temp_directory_path() /
-               ("dl-test-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
         fs::create_directories(root / "in");
         saveDir = root / "out";
         downloader.setSaveFolder(saveDir);
         downloader.subscribe(rec.listener());
     }
-    void TearDown() override {
-        plat::Log::setQuiet(false);
-        fs::remove_all(root);
-    }
+    void TearDown() override { plat::Log::setQuiet(false); }
 
     // Polls like the engine does each frame until every download has reported.
     void pump() {
@@ -83,7 +75,8 @@ protected:
         return names;
     }
 
-    fs::path root, saveDir;
+    test::TempFolder folder;
+    fs::path root = folder.path(), saveDir;
     Downloader downloader;
     Recorder rec;
 };

@@ -9,7 +9,7 @@
 
 #include "platform/Log.h"
 #include "platform/Paths.h"
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 using plat::Paths;

@@ -6,7 +6,7 @@
 #include "platform/FaultyVfs.h"
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 using plat::SettingsStore;

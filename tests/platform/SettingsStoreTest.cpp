@@ -11,7 +11,7 @@
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/SettingsStore.h"
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 using plat::SettingsStore;

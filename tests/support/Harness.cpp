@@ -2,7 +2,6 @@
 #include "support/Harness.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 #include "engine/UiLayout.h"
@@ -12,10 +11,8 @@
 namespace test {
 
 Harness::Harness() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "skilloro-test-XXXXXX").string();
-    if (char* dir = mkdtemp(pattern.data())) saveDir_ = dir;
     // Every test saves into its own folder and starts with empty settings.
-    plat::Paths::setPersistentDataPath(saveDir_);
+    plat::Paths::setPersistentDataPath(saveFolder_.path());
     plat::SettingsStore::resetCurrent();
     engine_ = std::make_unique<eng::Engine>(kSeed);
 }
@@ -24,8 +21,6 @@ Harness::~Harness() {
     engine_.reset();  // its objects' last hooks may still write settings into the test folder
     plat::SettingsStore::resetCurrent();
     plat::Paths::setPersistentDataPath({});
-    std::error_code ec;
-    if (!saveDir_.empty()) std::filesystem::remove_all(saveDir_, ec);
 }
 
 void Harness::step(double seconds) { frames(static_cast<int>(std::lround(seconds * 60.0))); }

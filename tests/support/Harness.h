@@ -9,6 +9,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Key.h"
+#include "support/TempFolder.h"
 
 namespace test {
 
@@ -22,7 +23,7 @@ protected:
 
     eng::Engine& engine() { return *engine_; }
     eng::Time& time() { return engine_->time(); }
-    const std::filesystem::path& saveDir() const { return saveDir_; }
+    const std::filesystem::path& saveDir() const { return saveFolder_.path(); }
 
     // Steps whole 1/60 s frames covering the given seconds.
     void step(double seconds);
@@ -56,7 +57,7 @@ protected:
     void pressKey(eng::Key key);  // pressed in the next frame, which is stepped
 
 private:
-    std::filesystem::path saveDir_;
+    TempFolder saveFolder_;  // removed after the engine, whose last hooks may still write into it
     std::unique_ptr<eng::Engine> engine_;
 };
 

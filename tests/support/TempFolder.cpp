@@ -1,5 +1,5 @@
 // Temp folders for tests that touch files.
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <stdlib.h>
 
