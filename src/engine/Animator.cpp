@@ -21,9 +21,15 @@ double Animator::value(std::string_view name) const {
 }
 
 void Animator::setTrigger(std::string_view name) {
-    const GameObject* o = gameObject();
-    if (!enabled() || !o || !o->isLive() || !o->activeInHierarchy()) return;
+    if (!shown()) return;
     set(name, ParamType::Trigger, 1);
+}
+
+// The object itself is read, not the component's own activation: a sibling's activation may set a trigger
+// before this component has been told that the object is shown.
+bool Animator::shown() const {
+    const GameObject* o = gameObject();
+    return enabled() && o && o->isLive() && o->activeInHierarchy();
 }
 
 void Animator::resetTrigger(std::string_view name) {
@@ -50,6 +56,10 @@ bool Animator::holds(const Condition& c) const {
     return false;
 }
 
+bool Animator::holdsAll(const Rule& r) const {
+    return std::all_of(r.when.begin(), r.when.end(), [&](const Condition& c) { return holds(c); });
+}
+
 bool Animator::hasTrigger(const Rule& r) {
     return std::any_of(r.when.begin(), r.when.end(),
                        [](const Condition& c) { return c.op == Condition::Op::Trigger; });
@@ -64,8 +74,7 @@ void Animator::update() {
     if (holdLeft_ > 0) holdLeft_ = std::max(0.0f, holdLeft_ - Engine::get().time().deltaTime);
     heldFrame_ = false;
     for (const Rule& r : rules) {
-        if (!hasTrigger(r) || !std::all_of(r.when.begin(), r.when.end(), [&](const Condition& c) { return holds(c); }))
-            continue;
+        if (!hasTrigger(r) || !holdsAll(r)) continue;
         held_ = r.sprite;
         holdLeft_ = r.hold;
         heldFrame_ = true;  // shown at least until the next frame, whatever the hold
@@ -82,12 +91,10 @@ void Animator::onDisable() {
 }
 
 std::string Animator::currentSprite() const {
-    const GameObject* o = gameObject();
-    if (!enabled() || !o || !o->isLive() || !o->activeInHierarchy()) return {};
+    if (!shown()) return {};
     if (holdLeft_ > 0 || heldFrame_) return held_;
     for (const Rule& r : rules)
-        if (!hasTrigger(r) && std::all_of(r.when.begin(), r.when.end(), [&](const Condition& c) { return holds(c); }))
-            return r.sprite;
+        if (!hasTrigger(r) && holdsAll(r)) return r.sprite;
     return defaultSprite;
 }
 

@@ -73,6 +73,8 @@ private:
     void set(std::string_view name, ParamType type, double value);
     double value(std::string_view name) const;
     bool holds(const Condition& c) const;
+    bool holdsAll(const Rule& r) const;
+    bool shown() const;
     static bool hasTrigger(const Rule& r);
     void clearTriggers();
 

@@ -27,6 +27,8 @@ void AudioSource::setClip(AudioClipPtr clip) {
 
 void AudioSource::setVolume(float volume) { volume_ = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f); }
 
+// The object itself is read, not the component's own activation: a sibling's activation may play the source
+// before the source has been told that the object is shown.
 bool AudioSource::shown() const {
     const GameObject* o = gameObject();
     return o && enabled() && !destroyed() && o->isLive() && o->activeInHierarchy();

@@ -9,6 +9,14 @@ namespace {
 using eng::Animator;
 using Cond = Animator::Condition;
 
+// Fires a trigger of the animator after it on the object each time the object is shown.
+struct Opener : eng::Behaviour<Opener> {
+    Animator* animator = nullptr;
+    void onEnable() override {
+        if (animator) animator->setTrigger("isState5");
+    }
+};
+
 class AnimatorTest : public test::Harness {
 protected:
     // A customer-like table: walking, numbered states, a one-off trigger pose and an idle default.
@@ -102,6 +110,19 @@ TEST_F(AnimatorTest, UnreadTriggersLastOneFrameAndAnOffOrHiddenAnimatorTakesNone
     a->gameObject()->setActive(true);
     frames(1);
     EXPECT_EQ(a->currentSprite(), "cus/idle") << "hiding drops a pending trigger";
+}
+
+TEST_F(AnimatorTest, ATriggerSetByAnEarlierComponentAsTheObjectIsShownIsKept) {
+    eng::GameObject* o = make("Plate");
+    Opener* opener = o->addComponent<Opener>();
+    Animator* a = o->addComponent<Animator>();
+    a->rules = {{{Cond::trigger("isState5")}, "plate/open", 0.5f}};
+    opener->animator = a;
+    frames(1);
+    o->setActive(false);
+    o->setActive(true);  // the opener hears of it before the animator does
+    frames(1);
+    EXPECT_EQ(a->currentSprite(), "plate/open");
 }
 
 }  // namespace
