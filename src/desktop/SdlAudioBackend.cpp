@@ -9,6 +9,8 @@
 namespace desk {
 namespace {
 constexpr int kFirstChannels = 32;
+
+int volumeOf(float gain) { return static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 }  // namespace
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::open(std::filesystem::path soundDir) {
@@ -76,7 +78,7 @@ eng::VoiceId SdlAudioBackend::start(const eng::AudioClip& clip, bool loop, float
     eng::VoiceId voice = clock_.start(real, loop, gain);
     int ch = freeChannel();
     if (ch < 0) return voice;  // out of channels: kept in time, not heard
-    Mix_Volume(ch, static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    Mix_Volume(ch, volumeOf(gain));
     if (Mix_PlayChannel(ch, c, loop ? -1 : 0) < 0) {
         plat::Log::warningf("sound: cannot play {}: {}", clip.path, Mix_GetError());
         return voice;
@@ -112,7 +114,7 @@ void SdlAudioBackend::resume(eng::VoiceId voice) {
 void SdlAudioBackend::setGain(eng::VoiceId voice, float gain) {
     clock_.setGain(voice, gain);
     if (auto it = channels_.find(voice); it != channels_.end())
-        Mix_Volume(it->second, static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+        Mix_Volume(it->second, volumeOf(gain));
 }
 
 void SdlAudioBackend::advance(double realDt) {
