@@ -1,8 +1,7 @@
 // The start-up downloads: database phase, configuration phase, each checked before use, then the main menu.
 #include "core/ContentDownloader.h"
 
-#include <cmath>
-
+#include "core/CaptionBlink.h"
 #include "core/DatabaseFile.h"
 #include "core/GameConstan.h"
 #include "engine/Engine.h"
@@ -56,14 +55,8 @@ void ContentDownloader::update() {
     if (downloader) downloader->poll();
     if (eng::Text* text = loadingTxt.get()) {
         text->setText("Loading...");
-        text->setAlpha(blinkAlpha(eng::Engine::get().time().time));
+        text->setAlpha(captionBlinkAlpha(eng::Engine::get().time().time));
     }
-}
-
-float ContentDownloader::blinkAlpha(double seconds) {
-    double phase = std::fmod(seconds, 2.0);
-    if (phase < 0) phase += 2.0;
-    return static_cast<float>(phase < 1.0 ? phase : 2.0 - phase);
 }
 
 void ContentDownloader::OnDownloadComplete(const std::string&) { startSequence(downloadPlist()); }

@@ -55,8 +55,6 @@ public:
     // Waits `time` seconds, then opens the main menu whatever idScene says.
     eng::Sequence LoadNewScene(float time, int idScene);
 
-    // The text's alpha: a triangle wave of period 2 s, 0 at the start and 1 after a second.
-    static float blinkAlpha(double seconds);
 
     bool call(std::string_view method, const eng::Arg& arg = {}) override;
     void remapRefs(eng::RefRemap& r) override;

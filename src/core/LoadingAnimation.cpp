@@ -1,7 +1,6 @@
 // The loading overlay's animation.
 #include "core/LoadingAnimation.h"
 
-#include <cmath>
 #include <string>
 
 #include "core/SoundManager.h"
@@ -9,18 +8,9 @@
 #include "engine/Image.h"
 #include "engine/MethodTable.h"
 #include "engine/Text.h"
+#include "core/CaptionBlink.h"
 #include "engine/Tween.h"
 #include "level/GameManage.h"
-
-namespace {
-
-// Rises from 0 to 1 in the first second and falls back to 0 in the next.
-float triangleWave(double t) {
-    double phase = std::fmod(t, 2.0);
-    return static_cast<float>(phase <= 1.0 ? phase : 2.0 - phase);
-}
-
-}  // namespace
 
 void LoadingAnimation::onEnable() {
     if (SoundManager* sound = SoundManager::instance()) sound->SoundButtonClick();
@@ -54,7 +44,7 @@ void LoadingAnimation::update() {
     loadingTxt = caption ? caption->getComponent<eng::Text>() : nullptr;
     if (!loadingTxt) return;
     loadingTxt->setText("Loading...");
-    loadingTxt->setAlpha(triangleWave(eng::Engine::get().time().time));
+    loadingTxt->setAlpha(captionBlinkAlpha(eng::Engine::get().time().time));
 }
 
 void LoadingAnimation::beginAnimLoading() {

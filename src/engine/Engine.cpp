@@ -70,7 +70,6 @@ bool Engine::exists() { return g_current != nullptr; }
 void Engine::step(float realDt) {
     time_.advance(realDt);
     sceneManager_.frame_ = time_.frameCount;
-    for (auto& hook : frameHooks_) hook();
     input_.processQueued();
     runStarts();
     runUpdates();

@@ -49,8 +49,6 @@ public:
     // One frame: input, first runs, per-frame calls, delayed calls, sequences, tweens, destruction, scene change,
     // then the audio hand-over.
     void step(float realDt);
-    // Work that runs at the start of every frame (input, downloads); added by front ends and services.
-    void addFrameHook(std::function<void()> hook) { frameHooks_.push_back(std::move(hook)); }
 
     // Scenes.
     Scene& activeScene() { return *active_; }
@@ -138,7 +136,6 @@ private:
     std::vector<Ref<Component>> componentDestroyQueue_;
     std::vector<std::unique_ptr<GameObject>> graveyard_;
     std::vector<std::unique_ptr<Component>> componentGraveyard_;
-    std::vector<std::function<void()>> frameHooks_;
     std::vector<std::unique_ptr<Scene>> retired_;  // replaced scenes, freed at the end of the frame
     Engine* previous_ = nullptr;
 };

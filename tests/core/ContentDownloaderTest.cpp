@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "content/LevelContent.h"
+#include "core/CaptionBlink.h"
 #include "core/ContentDownloader.h"
 #include "engine/Engine.h"
 #include "engine/Text.h"
@@ -210,7 +211,7 @@ TEST_F(ContentDownloaderTest, TheCaptionBlinksWhileADownloadRuns) {
 
 TEST(ContentDownloaderBlink, AlphaIsATriangleWaveOfTwoSeconds) {
     const std::pair<double, float> cases[] = {{0, 0}, {0.25, 0.25f}, {1, 1}, {1.5, 0.5f}, {2, 0}, {3, 1}};
-    for (auto [t, alpha] : cases) EXPECT_FLOAT_EQ(ContentDownloader::blinkAlpha(t), alpha) << t;
+    for (auto [t, alpha] : cases) EXPECT_FLOAT_EQ(captionBlinkAlpha(t), alpha) << t;
 }
 
 }  // namespace
