@@ -151,11 +151,24 @@ bool DatabaseFile::ensureLocalCopy() {
         Log::warningf("the local level database {} is in use ({})", local.string(), verdict.why);
         return true;
     }
-    if (plat::Paths::fileExists(local))
+    std::error_code ec;
+    if (plat::Paths::fileExists(local) && fs::file_size(local, ec) > 0) {
+        // The player's stars, unlocks and missions live in that copy: keep it aside rather than overwrite it.
+        std::string error;
+        std::optional<fs::path> aside = plat::Paths::moveDatabaseAside(local, error);
+        if (!aside) {
+            Log::errorf("the local level database {} is unusable ({}) and cannot be kept aside: {}", local.string(),
+                        verdict.why, error);
+            return false;
+        }
+        Log::warningf("the local level database {} is unusable ({}); kept as {}, copying the packed one again",
+                      local.string(), verdict.why, aside->string());
+    } else if (plat::Paths::fileExists(local)) {
         Log::warningf("the local level database {} is unusable ({}); copying the packed one again", local.string(),
                       verdict.why);
-    else
+    } else {
         Log::infof("copying the packed level database to {}", local.string());
+    }
 
     fs::path packed = packedPath();
     std::optional<std::string> bytes = plat::Paths::readFile(packed);

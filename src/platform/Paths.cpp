@@ -5,10 +5,14 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <mutex>
+#include <set>
 #include <sstream>
 
 #include "platform/Log.h"
@@ -60,6 +64,30 @@ void syncFolder(const fs::path& dir) {
     ::close(fd);
 }
 
+bool pathPresent(const fs::path& p) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(p, ec));
+}
+
+// Removes the temp files of writes that never finished, once a run for each folder: before this run's first
+// write into a folder, a temp file there was left by an earlier run.
+void removeStaleTempFiles(const fs::path& dir) {
+    static std::mutex lock;
+    static std::set<std::string> cleaned;
+    std::lock_guard<std::mutex> hold(lock);
+    std::error_code ec;
+    fs::path key = fs::absolute(dir, ec).lexically_normal();
+    if (!cleaned.insert(key.string()).second) return;
+    for (const auto& entry : fs::directory_iterator(dir, ec)) {
+        std::error_code entryError;
+        if (!Paths::isTempFileName(entry.path().filename().string()) || !entry.is_regular_file(entryError)) continue;
+        if (fs::remove(entry.path(), entryError)) Log::infof("removed {}, left by an interrupted write", entry.path().string());
+    }
+}
+
+constexpr std::string_view kTempMark = ".tmp-";
+constexpr size_t kTempUniqueLength = 6;  // mkstemp's XXXXXX
+
 }  // namespace
 
 fs::path Paths::dataPath() {
@@ -98,9 +126,17 @@ std::optional<std::string> Paths::readFile(const fs::path& p) {
     return std::move(bytes).str();
 }
 
+bool Paths::isTempFileName(std::string_view name) {
+    if (name.size() <= kTempMark.size() + kTempUniqueLength) return false;
+    std::string_view unique = name.substr(name.size() - kTempUniqueLength);
+    std::string_view mark = name.substr(name.size() - kTempUniqueLength - kTempMark.size(), kTempMark.size());
+    return mark == kTempMark && std::all_of(unique.begin(), unique.end(), [](unsigned char c) { return std::isalnum(c); });
+}
+
 bool Paths::writeFile(const fs::path& p, std::string_view bytes) {
     fs::path dir = p.has_parent_path() ? p.parent_path() : fs::path(".");
-    std::string temp = (dir / (p.filename().string() + ".tmp-XXXXXX")).string();
+    removeStaleTempFiles(dir);
+    std::string temp = (dir / (p.filename().string() + std::string(kTempMark) + "XXXXXX")).string();
     int fd = ::mkstemp(temp.data());
     if (fd < 0) {
         Log::errorf("cannot write {}: {}", p.string(), std::strerror(errno));
@@ -116,6 +152,25 @@ bool Paths::writeFile(const fs::path& p, std::string_view bytes) {
     }
     syncFolder(dir);
     return true;
+}
+
+std::optional<fs::path> Paths::moveDatabaseAside(const fs::path& file, std::string& error) {
+    error.clear();
+    if (!pathPresent(file)) return std::nullopt;
+    int n = 1;
+    while (pathPresent(file.string() + ".damaged-" + std::to_string(n))) ++n;
+    std::string aside = file.string() + ".damaged-" + std::to_string(n);
+    // The journal goes along: left behind, it would be played back into the new file.
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+        std::string from = file.string() + suffix;
+        std::error_code ec;
+        if (pathPresent(from)) fs::rename(from, aside + suffix, ec);
+        if (ec) {
+            error = ec.message();
+            return std::nullopt;
+        }
+    }
+    return fs::path(aside);
 }
 
 }  // namespace plat

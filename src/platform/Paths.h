@@ -21,7 +21,16 @@ public:
     static bool fileExists(const std::filesystem::path& p);
     static std::optional<std::string> readFile(const std::filesystem::path& p);
     // Writes through a synced temp file in the same folder renamed into place; on failure the old file stays.
+    // The first write into a folder removes the temp files that earlier runs, killed mid-write, left there.
     static bool writeFile(const std::filesystem::path& p, std::string_view bytes);
+    // Whether a file name is one of writeFile's temp files ("<name>.tmp-XXXXXX").
+    static bool isTempFileName(std::string_view name);
+
+    // Renames a database file, with its journal, write-ahead log and shared-memory files, to
+    // "<file>.damaged-<n>" (n the first free number). Gives the new name; nothing, with `error` set, when a
+    // rename fails, and nothing with `error` empty when the file is absent.
+    static std::optional<std::filesystem::path> moveDatabaseAside(const std::filesystem::path& file,
+                                                                  std::string& error);
 };
 
 }  // namespace plat

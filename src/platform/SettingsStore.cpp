@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
@@ -40,12 +42,20 @@ SettingsStore::SettingsStore(fs::path file, std::string vfs) : file_(std::move(f
     std::string why;
     switch (open(why)) {
         case OpenResult::Opened: return;
-        case OpenResult::Busy:
-            Log::errorf("settings file {} is in use ({}); settings will not be kept", file_.string(), why);
+        case OpenResult::Unavailable:
+            Log::errorf("settings file {} {} ({}); settings will not be kept", file_.string(),
+                        pathPresent(file_) ? "is in use or cannot be read now" : "cannot be created", why);
             return;
         case OpenResult::Damaged: break;
     }
-    moveAside(why);
+    std::string error;
+    if (auto aside = Paths::moveDatabaseAside(file_, error)) {
+        Log::warningf("settings file {} is damaged or not ours ({}); moved to {}, starting empty", file_.string(),
+                      why, aside->string());
+    } else if (!error.empty()) {
+        Log::errorf("settings file {} is damaged or not ours ({}) and cannot be moved aside: {}", file_.string(), why,
+                    error);
+    }
     if (open(why) != OpenResult::Opened)
         Log::errorf("settings file {} cannot be created ({}); settings will not be kept", file_.string(), why);
 }
@@ -53,33 +63,60 @@ SettingsStore::SettingsStore(fs::path file, std::string vfs) : file_(std::move(f
 SettingsStore::~SettingsStore() = default;
 
 SettingsStore::OpenResult SettingsStore::open(std::string& why) {
+    auto fail = [&](OpenResult result, std::string reason) {
+        why = std::move(reason);
+        db_.reset();
+        values_.clear();
+        return result;
+    };
+    std::error_code ec;
+    if (pathPresent(file_) && !fs::is_regular_file(file_, ec)) return fail(OpenResult::Damaged, "not a file");
     try {
         db_ = std::make_unique<SQLite::Database>(file_.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                                                  kBusyTimeoutMs, vfs_);
         if (std::string check = db_->execAndGet("PRAGMA quick_check").getString(); check != "ok")
-            throw std::runtime_error("integrity check: " + check);
-
-        SQLite::Statement schema(*db_, "SELECT type, name, sql FROM sqlite_master");
-        int objects = 0;
-        bool ours = false;
-        while (schema.executeStep()) {
-            ++objects;
-            ours = schema.getColumn(0).getString() == "table" && schema.getColumn(1).getString() == "settings" &&
-                   schema.getColumn(2).getString() == kSchema;
+            return fail(OpenResult::Damaged, "integrity check: " + check);
+        switch (schema()) {
+            case Schema::Empty: db_->exec(kSchema); break;
+            case Schema::Ours: break;
+            case Schema::Foreign: return fail(OpenResult::Damaged, "not a settings file");
         }
-        if (objects == 0) db_->exec(kSchema);
-        else if (objects > 1 || !ours) throw std::runtime_error("not a settings file");
-
+        // A commit appends to the log without waiting for the disk; a killed process still loses none.
+        db_->execAndGet("PRAGMA journal_mode=WAL");
+        db_->exec("PRAGMA synchronous=NORMAL");
         load();
         return OpenResult::Opened;
+    } catch (const SQLite::Exception& e) {
+        // Only SQLite's own verdict on the bytes shows damage; busy, I/O, permission and memory errors do not.
+        int code = e.getErrorCode() & 0xff;
+        bool damaged = code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+        return fail(damaged ? OpenResult::Damaged : OpenResult::Unavailable, e.what());
     } catch (const std::exception& e) {
-        why = e.what();
-        db_.reset();
-        values_.clear();
-        auto* sqlError = dynamic_cast<const SQLite::Exception*>(&e);
-        bool busy = sqlError && (sqlError->getErrorCode() == SQLITE_BUSY || sqlError->getErrorCode() == SQLITE_LOCKED);
-        return busy ? OpenResult::Busy : OpenResult::Damaged;
+        return fail(OpenResult::Unavailable, e.what());
     }
+}
+
+// Ours: the settings table with its key and value columns, whatever indexes or statistics come with it.
+SettingsStore::Schema SettingsStore::schema() const {
+    SQLite::Statement objects(*db_,
+                              "SELECT type, name, tbl_name FROM sqlite_master WHERE NOT"
+                              " (type IN ('table', 'index') AND name LIKE 'sqlite\\_%' ESCAPE '\\')");
+    int count = 0;
+    bool table = false;
+    while (objects.executeStep()) {
+        ++count;
+        std::string type = objects.getColumn(0).getString();
+        std::string name = objects.getColumn(1).getString();
+        if (type == "table" && name == "settings") table = true;
+        else if (type != "index" || objects.getColumn(2).getString() != "settings") return Schema::Foreign;
+    }
+    if (count == 0) return Schema::Empty;
+    if (!table) return Schema::Foreign;
+    SQLite::Statement columns(*db_, "SELECT name, pk FROM pragma_table_info('settings') ORDER BY cid");
+    std::vector<std::pair<std::string, int>> found;
+    while (columns.executeStep()) found.emplace_back(columns.getColumn(0).getString(), columns.getColumn(1).getInt());
+    const std::vector<std::pair<std::string, int>> ours = {{"key", 1}, {"value", 0}};
+    return found == ours ? Schema::Ours : Schema::Foreign;
 }
 
 // A value of the file as one of ours: a 32-bit integer, a float or a text; the file comes from outside.
@@ -106,26 +143,6 @@ void SettingsStore::load() {
         else ++skipped;
     }
     if (skipped) Log::warningf("settings file {}: skipped {} entries of no known type", file_.string(), skipped);
-}
-
-void SettingsStore::moveAside(std::string_view why) {
-    if (!pathPresent(file_)) return;
-    int n = 1;
-    while (pathPresent(file_.string() + ".damaged-" + std::to_string(n))) ++n;
-    std::string aside = file_.string() + ".damaged-" + std::to_string(n);
-    // The journal goes along: left behind, it would be played back into the new file.
-    std::error_code ec;
-    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
-        std::string from = file_.string() + suffix;
-        if (pathPresent(from)) fs::rename(from, aside + suffix, ec);
-        if (ec) {
-            Log::errorf("settings file {} is damaged or unreadable ({}) and cannot be moved aside: {}",
-                        file_.string(), why, ec.message());
-            return;
-        }
-    }
-    Log::warningf("settings file {} is damaged or unreadable ({}); moved to {}, starting empty", file_.string(),
-                  why, aside);
 }
 
 template <class T>

@@ -19,8 +19,10 @@ namespace plat {
 
 class SettingsStore {
 public:
-    // Opens or creates the file. A damaged or unreadable one is moved aside to "<file>.damaged-<n>" and the
-    // store starts empty. `vfs` names an SQLite file layer other than the default (tests inject faults).
+    // Opens or creates the file. One shown to be damaged or not ours is moved aside to "<file>.damaged-<n>" and
+    // the store starts empty. One that is busy or cannot be read now (I/O, permission or memory errors) is left
+    // as it is and the store runs in memory, saving nothing. `vfs` names an SQLite file layer other than the
+    // default (tests inject faults).
     explicit SettingsStore(std::filesystem::path file, std::string vfs = {});
     ~SettingsStore();  // does not save: writes since the last save are dropped
     SettingsStore(const SettingsStore&) = delete;
@@ -51,12 +53,13 @@ public:
 
 private:
     using Value = std::variant<int, float, std::string>;
-    enum class OpenResult { Opened, Busy, Damaged };
+    enum class OpenResult { Opened, Unavailable, Damaged };
+    enum class Schema { Empty, Ours, Foreign };
 
     OpenResult open(std::string& why);
+    Schema schema() const;
     static std::optional<Value> toValue(const SQLite::Column& c);
     void load();
-    void moveAside(std::string_view why);
     void set(std::string_view key, Value value);
     template <class T>
     const T* find(std::string_view key) const;

@@ -112,6 +112,22 @@ TEST_F(DatabaseFileTest, ChoosesTheFileByWhatIsPresent) {
     }
 }
 
+// The local copy holds the player's stars, unlocks and missions: when it has to be replaced it is kept aside.
+TEST_F(DatabaseFileTest, AFailingLocalCopyIsKeptAsideBeforeItIsReplaced) {
+    test::writeLevelDatabase(packed(), kPacked);
+    test::writeLevelDatabase(local(), kLocal, 280, {"UPDATE GamePlay SET STAR=3 WHERE LEVELS<10",
+                                                   "DELETE FROM GamePlay WHERE LEVELS=140"});
+    const std::string before = test::readBytes(local());
+    EXPECT_EQ(markerRead(), kPacked);
+    EXPECT_TRUE(plat::Log::contains("kept as " + local().string() + ".damaged-1"));
+    EXPECT_EQ(test::readBytes(dataDir() / "Skilloro5.db.damaged-1"), before);
+
+    ASSERT_TRUE(plat::Paths::writeFile(local(), ""));
+    DatabaseFile::forgetChecks();
+    EXPECT_EQ(markerRead(), kPacked);
+    EXPECT_FALSE(fs::exists(dataDir() / "Skilloro5.db.damaged-2")) << "an empty file holds nothing to keep";
+}
+
 TEST_F(DatabaseFileTest, LocalCopyLivesInTheDataFolderAndIsNotRefreshedFromAChangedPackedFile) {
     test::writeLevelDatabase(packed(), kPacked);
     EXPECT_EQ(markerRead(), kPacked);

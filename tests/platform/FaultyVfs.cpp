@@ -3,6 +3,8 @@
 
 #include <sqlite3.h>
 
+#include <utility>
+
 namespace test {
 namespace {
 
@@ -13,6 +15,18 @@ struct State {
     bool fired = false;
 };
 State state;
+
+struct OneFault {
+    FaultyVfs::Op op = FaultyVfs::Op::Open;
+    int code = 0;  // 0: none pending
+};
+OneFault oneFault;
+
+// The pending single fault of `op`, taken; 0 when none.
+int takeFault(FaultyVfs::Op op) {
+    if (oneFault.code == 0 || oneFault.op != op) return 0;
+    return std::exchange(oneFault.code, 0);
+}
 
 sqlite3_vfs* base = nullptr;
 
@@ -33,9 +47,12 @@ File* of(sqlite3_file* f) { return reinterpret_cast<File*>(f); }
 sqlite3_file* real(sqlite3_file* f) { return of(f)->real(); }
 
 const sqlite3_io_methods methods = {
-    1,
+    3,
     [](sqlite3_file* f) { return real(f)->pMethods->xClose(real(f)); },
-    [](sqlite3_file* f, void* buf, int n, sqlite3_int64 at) { return real(f)->pMethods->xRead(real(f), buf, n, at); },
+    [](sqlite3_file* f, void* buf, int n, sqlite3_int64 at) {
+        if (int code = takeFault(FaultyVfs::Op::Read)) return code;
+        return real(f)->pMethods->xRead(real(f), buf, n, at);
+    },
     [](sqlite3_file* f, const void* buf, int n, sqlite3_int64 at) {
         if (!failNow()) return real(f)->pMethods->xWrite(real(f), buf, n, at);
         if (!state.fromThenOn || state.count == state.target) real(f)->pMethods->xWrite(real(f), buf, n / 2, at);
@@ -46,19 +63,31 @@ const sqlite3_io_methods methods = {
     },
     [](sqlite3_file* f, int flags) { return failNow() ? SQLITE_IOERR_FSYNC : real(f)->pMethods->xSync(real(f), flags); },
     [](sqlite3_file* f, sqlite3_int64* size) { return real(f)->pMethods->xFileSize(real(f), size); },
-    [](sqlite3_file* f, int lock) { return real(f)->pMethods->xLock(real(f), lock); },
+    [](sqlite3_file* f, int lock) {
+        if (int code = takeFault(FaultyVfs::Op::Lock)) return code;
+        return real(f)->pMethods->xLock(real(f), lock);
+    },
     [](sqlite3_file* f, int lock) { return real(f)->pMethods->xUnlock(real(f), lock); },
     [](sqlite3_file* f, int* out) { return real(f)->pMethods->xCheckReservedLock(real(f), out); },
     [](sqlite3_file* f, int op, void* arg) { return real(f)->pMethods->xFileControl(real(f), op, arg); },
     [](sqlite3_file* f) { return real(f)->pMethods->xSectorSize(real(f)); },
     [](sqlite3_file* f) { return real(f)->pMethods->xDeviceCharacteristics(real(f)); },
-    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,  // shared memory and memory maps: version 1 has none
+    // Shared memory (so that the write-ahead log works through the layer) and memory maps, forwarded.
+    [](sqlite3_file* f, int page, int size, int extend, void volatile** out) {
+        return real(f)->pMethods->xShmMap(real(f), page, size, extend, out);
+    },
+    [](sqlite3_file* f, int offset, int n, int flags) { return real(f)->pMethods->xShmLock(real(f), offset, n, flags); },
+    [](sqlite3_file* f) { real(f)->pMethods->xShmBarrier(real(f)); },
+    [](sqlite3_file* f, int deleteFlag) { return real(f)->pMethods->xShmUnmap(real(f), deleteFlag); },
+    [](sqlite3_file* f, sqlite3_int64 at, int n, void** out) { return real(f)->pMethods->xFetch(real(f), at, n, out); },
+    [](sqlite3_file* f, sqlite3_int64 at, void* p) { return real(f)->pMethods->xUnfetch(real(f), at, p); },
 };
 
 sqlite3_vfs vfs;
 
 int openFile(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* outFlags) {
     of(f)->self.pMethods = nullptr;
+    if (int code = takeFault(FaultyVfs::Op::Open)) return code;
     int rc = base->xOpen(base, name, real(f), flags, outFlags);
     if (rc == SQLITE_OK && real(f)->pMethods) of(f)->self.pMethods = &methods;
     return rc;
@@ -94,7 +123,11 @@ void FaultyVfs::install() {
 }
 
 void FaultyVfs::arm(int n, bool fromThenOn) { state = {n, 0, fromThenOn, false}; }
-void FaultyVfs::disarm() { state.target = 0; }
+void FaultyVfs::disarm() {
+    state.target = 0;
+    oneFault = {};
+}
 bool FaultyVfs::fired() { return state.fired; }
+void FaultyVfs::failNext(Op op, int code) { oneFault = {op, code}; }
 
 }  // namespace test

@@ -15,6 +15,11 @@ public:
     static void disarm();
     // Whether an armed failure has happened.
     static bool fired();
+
+    // One fault on its own, apart from the counted ones: the next open, read or lock of any file through the
+    // layer gives `code` (an I/O, memory or permission result), once.
+    enum class Op { Open, Read, Lock };
+    static void failNext(Op op, int code);
 };
 
 }  // namespace test

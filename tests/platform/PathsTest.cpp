@@ -4,7 +4,9 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 
 #include "platform/Log.h"
@@ -111,6 +113,43 @@ TEST(Paths, AFailedWriteLeavesTheOldFileAndNoTempFile) {
     EXPECT_FALSE(Paths::writeFile(folder / "dir", "x")) << "a folder in the way";
     EXPECT_EQ(folder.entries(), (std::vector<std::string>{"dir", "save"}));
     plat::Log::setQuiet(false);
+}
+
+// What a write killed midway leaves is removed by the next run's first write into that folder; files that only
+// look alike stay, and so do temp files of the run's own writes in progress elsewhere.
+TEST(Paths, TheFirstWriteIntoAFolderRemovesTempFilesOfInterruptedWrites) {
+    plat::Log::setQuiet(true);
+    test::TempFolder folder;
+    const std::vector<std::string> stale = {"Skilloro5.db.tmp-a1B2c3", "Level.db.tmp-ZZZZZZ", "x.tmp-000000"};
+    const std::vector<std::string> kept = {"notes.tmp-1", "a.tmp-abcdefg", ".tmp-abcdef", "b.tmp-ab_cd!",
+                                           "c.txt", "settings.db"};
+    for (const auto& name : stale) ASSERT_TRUE(std::ofstream(folder / name) << "part");
+    for (const auto& name : kept) ASSERT_TRUE(std::ofstream(folder / name) << "mine");
+    fs::create_directory(folder / "d.tmp-abcdef");
+
+    ASSERT_TRUE(Paths::writeFile(folder / "new.bin", "x"));
+    std::vector<std::string> expected = kept;
+    expected.push_back("d.tmp-abcdef");
+    expected.push_back("new.bin");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(folder.entries(), expected);
+
+    for (const auto& name : stale) EXPECT_TRUE(Paths::isTempFileName(name)) << name;
+    for (const auto& name : kept) EXPECT_FALSE(Paths::isTempFileName(name)) << name;
+    plat::Log::setQuiet(false);
+}
+
+TEST(Paths, ADatabaseMovedAsideTakesItsJournalsAlong) {
+    test::TempFolder folder;
+    const fs::path db = folder / "Level.db";
+    std::string error;
+    EXPECT_EQ(Paths::moveDatabaseAside(db, error), std::nullopt);
+    EXPECT_EQ(error, "") << "nothing to move is no error";
+    for (const char* suffix : {"", "-journal"}) ASSERT_TRUE(std::ofstream(db.string() + suffix) << suffix);
+    ASSERT_TRUE(std::ofstream(db.string() + ".damaged-1") << "earlier");
+    EXPECT_EQ(Paths::moveDatabaseAside(db, error), folder / "Level.db.damaged-2");
+    EXPECT_EQ(folder.entries(),
+              (std::vector<std::string>{"Level.db.damaged-1", "Level.db.damaged-2", "Level.db.damaged-2-journal"}));
 }
 
 }  // namespace

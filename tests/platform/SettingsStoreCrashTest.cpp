@@ -1,7 +1,12 @@
 // The settings store's saves are all or nothing, whichever file operation fails.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <map>
+#include <random>
 
 #include "platform/FaultyVfs.h"
 #include "platform/Log.h"
@@ -138,6 +143,48 @@ TEST_F(SettingsStoreCrashTest, AFailedSaveKeepsItsChangesForTheNextSave) {
         EXPECT_TRUE(s.save());
     }
     EXPECT_EQ(read(SettingsStore(file), keys), newContents);
+}
+
+// A child process saves one counter after another and reports each finished save through a pipe; it is killed
+// at a random moment. Every save it reported must be found afterwards, whatever the kill interrupted.
+TEST(SettingsStoreKillTest, AKilledProcessLosesNoFinishedSave) {
+    plat::Log::setQuiet(true);
+    test::TempFolder folder;
+    const fs::path file = folder / "settings.db";
+    std::mt19937 random(12);
+    for (int round = 0; round < 25; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        int reports[2];
+        ASSERT_EQ(pipe(reports), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(reports[0]);
+            SettingsStore s(file);
+            for (int n = s.getInt("count") + 1;; ++n) {
+                s.setInt("count", n);
+                s.setString("k" + std::to_string(n), text(n, 'k'));
+                if (!s.save() || ::write(reports[1], &n, sizeof n) != sizeof n) _exit(1);
+            }
+        }
+        close(reports[1]);
+        // Let it save a few times, then kill it a little later.
+        const int wanted = std::uniform_int_distribution<int>(1, 20)(random);
+        int last = 0;
+        for (int got = 0; got < wanted && ::read(reports[0], &last, sizeof last) == sizeof last; ++got) {}
+        usleep(std::uniform_int_distribution<useconds_t>(0, 3000)(random));
+        kill(child, SIGKILL);
+        for (int n; ::read(reports[0], &n, sizeof n) == sizeof n;) last = n;
+        close(reports[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself";
+
+        SettingsStore reopened(file);
+        ASSERT_GE(reopened.getInt("count"), last);
+        for (int n = 1; n <= last; ++n) ASSERT_EQ(reopened.getString("k" + std::to_string(n)), text(n, 'k')) << n;
+    }
+    plat::Log::setQuiet(false);
 }
 
 }  // namespace

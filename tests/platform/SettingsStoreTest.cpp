@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 
+#include "platform/FaultyVfs.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/SettingsStore.h"
@@ -215,7 +216,7 @@ TEST_F(SettingsStoreTest, DamagedFilesAreMovedAsideAndTheStoreStartsEmpty) {
         plat::Log::clearCapture();
 
         auto store = open();
-        EXPECT_TRUE(plat::Log::contains("is damaged or unreadable"));
+        EXPECT_TRUE(plat::Log::contains("is damaged or not ours"));
         EXPECT_FALSE(store->hasKey("kept"));
         EXPECT_FALSE(store->hasKey("key1"));
         EXPECT_TRUE(fs::exists(folder / "settings.db.damaged-1"));
@@ -225,6 +226,75 @@ TEST_F(SettingsStoreTest, DamagedFilesAreMovedAsideAndTheStoreStartsEmpty) {
         store = open();
         EXPECT_EQ(store->getInt("fresh"), 1);
     }
+}
+
+// A file with our table and more indexes or statistics is still ours.
+TEST_F(SettingsStoreTest, OurTableWithOtherIndexesIsOurs) {
+    for (const char* sql : {"CREATE INDEX byValue ON settings (value)",
+                            "CREATE UNIQUE INDEX byKey ON settings (key); ANALYZE"}) {
+        SCOPED_TRACE(sql);
+        fs::remove(file);
+        makeFileWithSql(file, sql);
+        plat::Log::clearCapture();
+        auto store = open();
+        EXPECT_EQ(store->getInt("kept"), 1);
+        EXPECT_FALSE(plat::Log::contains("damaged"));
+        store->setInt("more", 2);
+        EXPECT_TRUE(store->save());
+        EXPECT_EQ(open()->getInt("more"), 2);
+    }
+}
+
+// One failed read, lock or open, or no memory, says nothing about the file: it is left as it is, and the next
+// start reads it whole.
+TEST_F(SettingsStoreTest, ATransientFaultLeavesAHealthyFileAlone) {
+    using Op = test::FaultyVfs::Op;
+    struct Case {
+        const char* what;
+        Op op;
+        int code;
+    };
+    const Case cases[] = {
+        {"I/O error on the first read", Op::Read, SQLITE_IOERR_READ},
+        {"I/O error on the lock", Op::Lock, SQLITE_IOERR_LOCK},
+        {"no memory", Op::Read, SQLITE_IOERR_NOMEM},
+        {"no permission", Op::Open, SQLITE_CANTOPEN},
+    };
+    test::FaultyVfs::install();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(file);
+        makeFileWithSql(file, "SELECT 1");
+        const auto before = plat::Paths::readFile(file);
+        plat::Log::clearCapture();
+        {
+            test::FaultyVfs::failNext(c.op, c.code);
+            SettingsStore store(file, test::FaultyVfs::kName);
+            test::FaultyVfs::disarm();
+            EXPECT_TRUE(plat::Log::contains("settings will not be kept"));
+            store.setInt("coins", 9);
+            EXPECT_EQ(store.getInt("coins"), 9) << "the store works in memory";
+            EXPECT_FALSE(store.save());
+        }
+        EXPECT_FALSE(plat::Log::contains("damaged"));
+        EXPECT_EQ(folder.entries(), std::vector<std::string>{"settings.db"});
+        EXPECT_EQ(plat::Paths::readFile(file), before);
+        auto again = open();
+        EXPECT_EQ(again->getInt("kept"), 1);
+        EXPECT_FALSE(again->hasKey("coins"));
+    }
+}
+
+TEST_F(SettingsStoreTest, TheFileKeepsAWriteAheadLog) {
+    open()->save();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* mode = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &mode, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(mode), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(mode, 0)), "wal");
+    sqlite3_finalize(mode);
+    sqlite3_close(db);
 }
 
 TEST_F(SettingsStoreTest, AnEarlierDamagedCopyIsNotOverwritten) {
@@ -248,21 +318,35 @@ TEST_F(SettingsStoreTest, EntriesOfNoKnownTypeAreSkipped) {
     EXPECT_FALSE(plat::Log::contains("damaged"));
 }
 
+// Another program writing to the file: with the write-ahead log the store still reads it; a file of the older
+// journal kind cannot be read meanwhile and is left alone. Either way nothing is saved until it lets go.
 TEST_F(SettingsStoreTest, AFileLockedByAnotherProgramIsLeftAlone) {
-    makeFileWithSql(file, "SELECT 1");
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    struct Case {
+        const char* journal;
+        bool readable;
+    };
+    for (const Case& c : {Case{"WAL", true}, Case{"DELETE", false}}) {
+        SCOPED_TRACE(c.journal);
+        fs::remove(file);
+        makeFileWithSql(file, (std::string("PRAGMA journal_mode=") + c.journal).c_str());
+        plat::Log::clearCapture();
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
 
-    auto store = open();
-    EXPECT_TRUE(plat::Log::contains("is in use"));
-    EXPECT_FALSE(fs::exists(folder / "settings.db.damaged-1"));
-    store->setInt("coins", 1);
-    EXPECT_FALSE(store->save());
+        auto store = open();
+        EXPECT_EQ(plat::Log::contains("is in use or cannot be read now"), !c.readable);
+        EXPECT_EQ(store->getInt("kept"), c.readable ? 1 : 0);
+        EXPECT_FALSE(fs::exists(folder / "settings.db.damaged-1"));
+        store->setInt("coins", 1);
+        EXPECT_FALSE(store->save());
 
-    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
-    EXPECT_EQ(open()->getInt("kept"), 1);
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        EXPECT_EQ(store->save(), c.readable);
+        store.reset();
+        EXPECT_EQ(open()->getInt("kept"), 1);
+    }
 }
 
 TEST_F(SettingsStoreTest, AStoreThatCannotOpenKeepsWorkingInMemory) {
