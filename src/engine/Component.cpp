@@ -1,6 +1,7 @@
 // Component lifecycle bookkeeping and its shortcuts into the engine's timers.
 #include "engine/Component.h"
 
+#include "engine/ComponentScope.h"
 #include "engine/Engine.h"
 #include "platform/Log.h"
 
@@ -18,6 +19,7 @@ bool Component::call(std::string_view, const Arg&) { return false; }
 
 void Component::refresh() {
     if (destroyed_ || !owner_) return;
+    ComponentScope scope(this);
     bool objectActive = owner_->isLive() && owner_->activeInHierarchy();
     if (objectActive && !awoken_) {
         awoken_ = true;
@@ -43,12 +45,19 @@ void Component::refresh() {
 }
 
 void Component::runStart() {
+    ComponentScope scope(this);
     started_ = true;
     start();
 }
 
+void Component::runUpdate() {
+    ComponentScope scope(this);
+    update();
+}
+
 void Component::runDestroy() {
     if (destroyed_) return;
+    ComponentScope scope(this);
     if (active_) {
         active_ = false;
         onDisable();

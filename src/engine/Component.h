@@ -72,7 +72,7 @@ private:
     // Brings the hooks in line with whether the component should now be live.
     void refresh();
     void runStart();
-    void runUpdate() { update(); }
+    void runUpdate();
     void runDestroy();
 
     GameObject* owner_ = nullptr;

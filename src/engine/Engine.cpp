@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/ComponentScope.h"
 #include "engine/RefRemap.h"
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"
@@ -68,6 +69,9 @@ Engine& Engine::get() { return *g_current; }
 bool Engine::exists() { return g_current != nullptr; }
 
 void Engine::step(float realDt) {
+    // Destruction asked for between frames (by a test, or the start-up) takes effect before this frame runs.
+    if (destructionPending()) runDestruction();
+    stepping_ = true;
     time_.advance(realDt);
     sceneManager_.frame_ = time_.frameCount;
     input_.processQueued();
@@ -78,7 +82,10 @@ void Engine::step(float realDt) {
     tweens_.advance();
     runDestruction();
     runSceneChange();
+    // What the new scene's wakes destroyed goes before its first runs.
+    if (destructionPending()) runDestruction();
     audio_.endFrame(time_.unscaledDeltaTime);
+    stepping_ = false;
     retired_.clear();
 }
 
@@ -251,7 +258,11 @@ void Engine::dontDestroyOnLoad(GameObject* object) {
     persistent_->roots_.push_back(std::move(owned));
 }
 
-void Engine::loadSceneNow(int buildIndex) { replaceScene(buildIndex); }
+void Engine::loadSceneNow(int buildIndex) {
+    replaceScene(buildIndex);
+    // Inside a frame the frame's own destruction phase does it (objects of this frame must stay in memory).
+    if (!stepping_ && destructionPending()) runDestruction();
+}
 
 void Engine::runSceneChange() {
     auto& pending = sceneManager_.pending_;
@@ -331,7 +342,10 @@ void Engine::notifyLive(const std::function<void(Component*)>& hook) {
         return true;
     });
     for (auto& r : live)
-        if (Component* c = r.get()) hook(c);
+        if (Component* c = r.get()) {
+            ComponentScope scope(c);
+            hook(c);
+        }
 }
 
 // The settings store commits after the hooks, which may still write (the exit moment, for one).

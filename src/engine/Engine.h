@@ -106,6 +106,7 @@ private:
     void runStarts();
     void runUpdates();
     void runDestruction();
+    bool destructionPending() const { return !destroyQueue_.empty() || !componentDestroyQueue_.empty(); }
     void runSceneChange();
     void replaceScene(int buildIndex);
     void destroyNow(GameObject* object);
@@ -138,6 +139,7 @@ private:
     std::vector<std::unique_ptr<Component>> componentGraveyard_;
     std::vector<std::unique_ptr<Scene>> retired_;  // replaced scenes, freed at the end of the frame
     Engine* previous_ = nullptr;
+    bool stepping_ = false;
 };
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/ComponentScope.h"
 #include "engine/Scene.h"
 #include "platform/Log.h"
 
@@ -25,7 +26,19 @@ void GameObject::setActive(bool active) {
 
 void GameObject::refreshActivation() {
     for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->refresh();
-    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->refreshActivation();
+    if (children_.empty()) return;
+    // Over a snapshot: a child's hook may move, reparent or destroy its siblings. One shared stack serves every
+    // level of the walk, so that showing and hiding allocate nothing once it has grown.
+    static std::vector<GameObject*> stack;
+    const std::size_t base = stack.size();
+    for (const auto& c : children_) stack.push_back(c.get());
+    const std::size_t end = stack.size();
+    for (std::size_t i = base; i < end; ++i) {
+        GameObject* c = stack[i];
+        // A child that left (destroyed objects stay in memory until the frame ends) got its hooks where it went.
+        if (c->parent_ == this && !c->destroyed_) c->refreshActivation();
+    }
+    stack.resize(base);
 }
 
 GameObject* GameObject::root() {
@@ -162,7 +175,9 @@ bool GameObject::sendMessage(std::string_view method, const Arg& arg) {
     bool handled = false;
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();
-        if (!c->destroyed() && c->call(method, arg)) handled = true;
+        if (c->destroyed()) continue;
+        ComponentScope scope(c);
+        if (c->call(method, arg)) handled = true;
     }
     return handled;
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/ComponentScope.h"
 #include "engine/Engine.h"
 #include "engine/Graphic.h"
 #include "engine/UiLayout.h"
@@ -33,7 +34,10 @@ void deliver(GameObject* o, const Fn& fn) {
     for (const auto& c : o->components())
         if (dynamic_cast<H*>(c.get())) targets.emplace_back(c.get());
     for (const auto& r : targets)
-        if (Component* c = r.get(); c && c->isActiveAndEnabled()) fn(*dynamic_cast<H*>(c));
+        if (Component* c = r.get(); c && c->isActiveAndEnabled()) {
+            ComponentScope scope(c);
+            fn(*dynamic_cast<H*>(c));
+        }
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include <algorithm>
 
 #include "engine/Component.h"
+#include "engine/ComponentScope.h"
+#include "engine/GameObject.h"
+#include "platform/Log.h"
 
 namespace eng {
 
@@ -72,7 +75,10 @@ void Scheduler::runDue() {
             again.order = nextOrder_++;
             deferred_.push_back(std::move(again));
         }
-        c->call(e.method);
+        ComponentScope scope(c);
+        if (!c->call(e.method))
+            plat::Log::warningf("Delayed call '{}' is not an operation of a component on '{}'", e.method,
+                                c->gameObject() ? c->gameObject()->name() : "");
     }
     running_ = false;
     for (auto& e : deferred_) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/Component.h"
+#include "engine/ComponentScope.h"
 
 namespace eng {
 
@@ -18,6 +19,7 @@ void SequenceRunner::start(Component* owner, Sequence seq) {
 }
 
 bool SequenceRunner::step(Running& r) {
+    ComponentScope scope(r.owner.get());
     r.outer = current_;
     current_ = &r;
     r.executing = true;
@@ -36,13 +38,22 @@ bool SequenceRunner::step(Running& r) {
     return true;
 }
 
-bool SequenceRunner::due(const Running& r) const {
+bool SequenceRunner::due(Running& r) {
     if (time_.frameCount <= r.suspendFrame) return false;  // never twice in one frame
     const WaitRequest& w = r.seq.wait();
     switch (w.kind) {
         case WaitKind::ScaledSeconds: return time_.time >= r.resumeAt - 1e-9;
         case WaitKind::RealSeconds: return time_.unscaledTime >= r.resumeAt - 1e-9;
-        case WaitKind::Until: return !w.condition || w.condition();
+        case WaitKind::Until: {
+            if (!w.condition) return true;
+            // The condition lives in the sequence's frame and may hide or destroy its own owner: the frame stays
+            // until the condition has returned.
+            ComponentScope scope(r.owner.get());
+            r.executing = true;
+            const bool met = w.condition();
+            r.executing = false;
+            return met;
+        }
         case WaitKind::Frame:
         case WaitKind::None: return true;
     }
@@ -74,8 +85,12 @@ void SequenceRunner::resumeDue() {
             r.seq.reset();
             continue;
         }
-        if (!due(r)) continue;
-        if (!step(r)) r.stopped = true;
+        const bool ready = due(r);
+        if (r.stopped) {
+            r.seq.reset();
+            continue;
+        }
+        if (ready && !step(r)) r.stopped = true;
     }
     resuming_ = false;
     std::erase_if(running_, [](const std::unique_ptr<Running>& r) { return r->stopped; });

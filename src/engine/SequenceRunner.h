@@ -35,7 +35,7 @@ private:
     };
     // Resumes one sequence and records its next wait; false when it has ended.
     bool step(Running& r);
-    bool due(const Running& r) const;
+    bool due(Running& r);
 
     const Time& time_;
     std::vector<std::unique_ptr<Running>> running_;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/Easing.h"
@@ -31,6 +32,12 @@ struct TweenData {
     TweenProperty property = TweenProperty::Value;
     Ref<GameObject> target;
     bool hasTarget = false;
+    // What it belongs to: the component that started it (by default) and an object it is tied to; it ends
+    // without completion when either is destroyed.
+    Ref<Component> owner;
+    bool hasOwner = false;
+    std::weak_ptr<char> ownerObject;
+    bool hasOwnerObject = false;
     Vec3 from, to;
     Color fromColor, toColor;
     bool hasFrom = false;
@@ -44,7 +51,7 @@ struct TweenData {
     Ref<Component> completeTarget;
     std::string completeMethod;
 
-    float elapsed = 0;
+    double elapsed = 0;  // in double, as the clocks are: a 1 s tween ends in the frame a 1 s delayed call runs
     bool started = false;
     bool finished = false;
 };

@@ -29,7 +29,18 @@ TweenHandle& TweenHandle::setOnComplete(Component* owner, std::function<void()> 
     });
 }
 TweenHandle& TweenHandle::setOnUpdate(std::function<void(float)> fn) { TWEEN_SET(d->onUpdate = std::move(fn)); }
-TweenHandle& TweenHandle::setOwner(GameObject* owner) { TWEEN_SET(d->target = Ref<GameObject>(owner); d->hasTarget = owner != nullptr); }
+TweenHandle& TweenHandle::setOwner(GameObject* owner) {
+    TWEEN_SET(if (d->property == TweenProperty::Value) {
+        d->target = Ref<GameObject>(owner);
+        d->hasTarget = owner != nullptr;
+    } else {
+        d->ownerObject = owner ? owner->lifeToken() : std::weak_ptr<char>();
+        d->hasOwnerObject = owner != nullptr;
+    });
+}
+TweenHandle& TweenHandle::setOwner(Component* owner) {
+    TWEEN_SET(d->owner = Ref<Component>(owner); d->hasOwner = owner != nullptr);
+}
 #undef TWEEN_SET
 
 bool TweenHandle::running() const {

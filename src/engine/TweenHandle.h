@@ -33,8 +33,11 @@ public:
     // component lives; a null owner means it never runs.
     TweenHandle& setOnComplete(Component* owner, std::function<void()> fn);
     TweenHandle& setOnUpdate(std::function<void(float)> fn);
-    // Ties a value tween to an object: it ends quietly when the object is destroyed.
+    // Ties the tween to an object: it ends quietly when the object is destroyed. A value tween takes the object
+    // as its target (cancel and isTweening see it there); a tween of a property keeps its own target.
     TweenHandle& setOwner(GameObject* owner);
+    // The component it belongs to, in place of the one that started it; null: it belongs to none.
+    TweenHandle& setOwner(Component* owner);
     bool running() const;
     void cancel();
     std::uint64_t id() const;

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Component.h"
+#include "engine/ComponentScope.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 
@@ -11,6 +13,7 @@ namespace eng {
 namespace {
 
 constexpr float kTwoPi = 6.28318530717958647692f;
+constexpr double kTimeSlack = 1e-9;  // the slack the delayed calls and sequences allow as well
 
 float lerp(float a, float b, float t) { return a + (b - a) * t; }
 
@@ -73,6 +76,10 @@ bool singleAxis(TweenProperty p) {
 
 TweenHandle TweenManager::add(std::shared_ptr<TweenData> t) {
     t->id = nextId_++;
+    if (Component* starter = ComponentScope::current(); starter && !starter->destroyed()) {
+        t->owner = Ref<Component>(starter);
+        t->hasOwner = true;
+    }
     tweens_.push_back(t);
     return TweenHandle(t);
 }
@@ -151,22 +158,30 @@ void TweenManager::advance() {
         // The list only grows while it runs (cancelled tweens are erased after the loop), so the tween stays.
         TweenData& t = *tweens_[i];
         if (t.finished) continue;
-        if (t.hasTarget && !t.target) {
-            t.finished = true;  // its object is gone: end without completion
+        if ((t.hasTarget && !t.target) || (t.hasOwner && !t.owner) ||
+            (t.hasOwnerObject && t.ownerObject.expired())) {
+            t.finished = true;  // its object or its owner is gone: end without completion
             continue;
         }
+        // Its callbacks run as its owner, so that what they start belongs to the same component.
+        ComponentScope scope(t.owner.get());
         t.elapsed += t.realTime ? time_.unscaledDeltaTime : time_.deltaTime;
         if (!t.started) {
-            if (t.elapsed < t.delay) continue;
+            if (t.elapsed < t.delay - kTimeSlack) continue;
             begin(t);
         }
-        float run = t.elapsed - t.delay;
-        float p = t.duration <= 0 ? 1.0f : std::min(1.0f, run / t.duration);
+        const double run = t.elapsed - t.delay;
+        const float p = t.duration <= 0 || run >= t.duration - kTimeSlack
+                            ? 1.0f
+                            : static_cast<float>(std::max(0.0, run / t.duration));
         apply(t, p, applyEase(t.ease, p));
         if (p >= 1.0f) {
             t.finished = true;
             if (t.onComplete) t.onComplete();
-            if (Component* c = t.completeTarget.get()) c->call(t.completeMethod);
+            if (Component* c = t.completeTarget.get()) {
+                ComponentScope target(c);
+                c->call(t.completeMethod);
+            }
         }
     }
     std::erase_if(tweens_, [](const auto& t) { return t->finished; });

@@ -1,6 +1,9 @@
 // Hook order for objects created, shown, hidden, instantiated, loaded with a scene and destroyed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "support/Harness.h"
 #include "platform/SettingsStore.h"
 #include "support/Recorder.h"
@@ -184,6 +187,81 @@ TEST_F(Lifecycle, DisablingOneComponentLeavesTheObjectActive) {
     int before = r->updates;
     frames(2);
     EXPECT_EQ(r->updates, before);
+}
+
+// An earlier sibling whose activation or deactivation takes it out of the sibling list at once.
+TEST_F(Lifecycle, EverySiblingGetsItsHooksWhenAnEarlierOneLeavesTheList) {
+    struct Leaver : eng::Behaviour<Leaver> {
+        std::function<void(eng::GameObject*)> leave;
+        bool onShow = true;
+        void onEnable() override {
+            if (onShow && leave) leave(gameObject());
+        }
+        void onDisable() override {
+            if (!onShow && leave) leave(gameObject());
+        }
+    };
+    eng::GameObject* elsewhere = make("Elsewhere");
+    const struct {
+        const char* label;
+        std::function<void(eng::GameObject*)> leave;
+    } cases[] = {
+        {"destroys itself at once", [](eng::GameObject* o) { eng::Engine::get().destroyImmediate(o); }},
+        {"moves itself last", [](eng::GameObject* o) { o->setAsLastSibling(); }},
+        {"moves under another object", [elsewhere](eng::GameObject* o) { o->setParent(elsewhere); }},
+    };
+    for (const auto& c : cases) {
+        for (bool onShow : {true, false}) {
+            SCOPED_TRACE(std::string(c.label) + (onShow ? " when shown" : " when hidden"));
+            eng::GameObject* p = make("P");
+            auto* leaver = p->createChild("Duplicate")->addComponent<Leaver>();
+            leaver->onShow = onShow;
+            Recorder* b = attach(p->createChild("B"), "b");
+            Recorder* d = attach(p->createChild("D"), "d");
+            p->setActive(false);
+            leaver->leave = c.leave;
+            take();
+            p->setActive(true);
+            EXPECT_TRUE(b->isActiveAndEnabled() && d->isActiveAndEnabled());
+            frames(1);
+            EXPECT_EQ(b->updates, 1);
+            EXPECT_EQ(d->updates, 1);
+            p->setActive(false);
+            EXPECT_FALSE(b->isActiveAndEnabled() || d->isActiveAndEnabled()) << "hidden ones are not marked active";
+            p->setActive(true);
+            EXPECT_EQ(std::count(journal->begin(), journal->end(), "b:enable"), 2);
+            EXPECT_EQ(std::count(journal->begin(), journal->end(), "d:disable"), 1);
+            engine().destroyImmediate(p);
+            while (elsewhere->childCount() > 0) engine().destroyImmediate(elsewhere->child(0));
+            frames(1);
+        }
+    }
+}
+
+TEST_F(Lifecycle, AnObjectDestroyedInItsWakeDuringASceneLoadRunsNoFurtherHook) {
+    struct Duplicate : eng::Behaviour<Duplicate> {
+        void awake() override { eng::Engine::get().destroy(gameObject()); }
+    };
+    eng::Ref<eng::GameObject> made;
+    addScene(1, "Menu", [&](eng::Scene& s) {
+        eng::GameObject* o = s.createRoot("SoundManager");
+        o->addComponent<Recorder>(journal, "d");
+        o->addComponent<Duplicate>();
+        made = o;
+    });
+    for (bool atOnce : {true, false}) {
+        SCOPED_TRACE(atOnce ? "built at once" : "loaded at the end of a frame");
+        take();
+        if (atOnce) {
+            loadScene(1);
+        } else {
+            engine().scenes().load(1);
+            frames(1);
+        }
+        EXPECT_FALSE(made) << "gone once the load is over";
+        frames(2);
+        EXPECT_EQ(take(), (Journal{"d:awake", "d:enable", "d:disable", "d:destroy"}));
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/MethodTable.h"
+#include "platform/Log.h"
 #include "support/FrameJournal.h"
 #include "support/Harness.h"
 
@@ -154,6 +155,16 @@ TEST_F(Scheduler, CallsDieWithTheirObjectOrComponent) {
     EXPECT_EQ(objectJournal->lines, (Journal{"B@12"}));
     EXPECT_EQ(componentJournal->lines, (Journal{"B@12"}));
     EXPECT_EQ(engine().scheduler().pendingCount(), 0u) << "nothing of theirs is left pending";
+}
+
+TEST_F(Scheduler, ACallToAMethodTheComponentLacksIsLoggedAndTheOthersStillRun) {
+    plat::Log::startCapture();
+    caller->invoke("Missing", 0.1f);
+    caller->invoke("A", 0.1f);
+    step(0.2);
+    EXPECT_EQ(journal->lines, (Journal{"A@6"}));
+    EXPECT_TRUE(plat::Log::contains("'Missing'")) << "not dropped silently";
+    plat::Log::stopCapture();
 }
 
 }  // namespace

@@ -62,6 +62,17 @@ public:
         note("resumed after destruction");
     }
 
+    // Waits on a condition that hides or destroys its own object.
+    eng::Sequence endSelfInCondition(bool destroy) {
+        note("waits");
+        co_await eng::waitUntil([this, destroy] {
+            if (destroy) eng::Engine::get().destroyImmediate(gameObject());
+            else gameObject()->setActive(false);
+            return true;
+        });
+        note("resumed after its condition");
+    }
+
     void note(const std::string& what) { journal_->note(what); }
 
 protected:
@@ -214,6 +225,8 @@ TEST_F(Sequence, ASequenceThatEndsItsOwnObjectStopsSafely) {
         {"starts a sequence that hides", [](Runner& r) { return r.startHider(); },
          {"outer@1", "hidden@1", "outer goes on@1"}},
         {"destroys at once", [](Runner& r) { return r.destroySelf(); }, {"destroyed@1"}},
+        {"hides in its condition", [](Runner& r) { return r.endSelfInCondition(false); }, {"waits@0"}},
+        {"destroys at once in its condition", [](Runner& r) { return r.endSelfInCondition(true); }, {"waits@0"}},
     };
     std::vector<std::pair<eng::Ref<eng::GameObject>, test::FrameJournalPtr>> owners;
     for (const auto& c : cases) {

@@ -203,6 +203,19 @@ TEST_F(Tweens, CompletionByCallbackOrByMethodNameComesOnceAtTheEnd) {
     EXPECT_EQ(listener->done, 1);
 }
 
+TEST_F(Tweens, AOneSecondTweenEndsInTheSameFrameAsAOneSecondDelayedCall) {
+    Listener* listener = make("Emoji")->addComponent<Listener>();
+    std::int64_t tweenFrame = 0, callFrame = 0;
+    Tween::value(0, 1, 1.0f, {}).setOnComplete([&] { tweenFrame = time().frameCount; });
+    listener->invoke("moveUp", 1.0f);
+    for (int i = 0; i < 70; ++i) {
+        frames(1);
+        if (listener->done == 1 && callFrame == 0) callFrame = time().frameCount;
+    }
+    EXPECT_EQ(callFrame, 60);
+    EXPECT_EQ(tweenFrame, 60);
+}
+
 TEST_F(Tweens, ATweenStartedFromACompletionFollowsOnFromTheEndValue) {
     eng::GameObject* star = make("Star");
     std::vector<float> steps;
@@ -250,6 +263,73 @@ TEST_F(Tweens, ATweenWhoseObjectIsDestroyedEndsWithoutCompletion) {
     EXPECT_EQ(updates, updatesAtDestruction);
     EXPECT_FALSE(a.running() || b.running() || c.running());
     EXPECT_EQ(engine().tweens().count(), 0u);
+}
+
+// Starts tweens on another object from its hooks and callbacks, as a controller does with the things it moves.
+struct Starter : eng::Behaviour<Starter> {
+    std::function<void(Starter&)> go;
+    bool call(std::string_view method, const eng::Arg&) override {
+        if (method != "Go") return false;
+        go(*this);
+        return true;
+    }
+
+protected:
+    void start() override { invoke("Go", 0.1f); }
+};
+
+TEST_F(Tweens, ATweenEndsWithTheComponentThatStartedIt) {
+    const struct {
+        const char* label;
+        std::function<TweenHandle(eng::GameObject* target, int& steps)> start;
+    } cases[] = {
+        {"a move of another object",
+         [](eng::GameObject* o, int& steps) { return Tween::moveLocalX(o, 100, 1).setOnUpdate([&](float) { ++steps; }); }},
+        {"a plain value", [](eng::GameObject*, int& steps) { return Tween::value(0, 1, 1, [&](float) { ++steps; }); }},
+        {"one started by a completion",
+         [](eng::GameObject* o, int& steps) {
+             TweenHandle last;
+             Tween::moveLocalX(o, 1, 0.1f).setOnComplete([o, &steps] {
+                 Tween::moveLocalX(o, 100, 1).setOnUpdate([&](float) { ++steps; });
+             });
+             return last;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        eng::GameObject* target = make("Customer");
+        eng::GameObject* controller = make("Controller");
+        int steps = 0, completions = 0;
+        controller->addComponent<Starter>()->go = [&](Starter&) {
+            c.start(target, steps);
+            Tween::scale(target, {2, 2, 2}, 1).setOnComplete([&] { ++completions; });
+        };
+        step(0.5);
+        EXPECT_GT(steps, 0) << "it runs while its starter lives";
+        engine().destroy(controller);
+        frames(1);
+        const int atDestruction = steps;
+        const float x = target->transform().localPosition.x;
+        step(2);
+        EXPECT_EQ(steps, atDestruction);
+        EXPECT_EQ(completions, 0);
+        EXPECT_EQ(target->transform().localPosition.x, x);
+        EXPECT_EQ(engine().tweens().count(), 0u);
+        engine().destroy(target);
+        frames(1);
+    }
+}
+
+TEST_F(Tweens, AnOwnerObjectEndsAMoveWithoutBecomingItsTarget) {
+    eng::GameObject* coin = make("Coin");
+    eng::GameObject* popup = make("Popup");
+    TweenHandle h = Tween::moveLocalX(coin, 10, 1).setOwner(popup);
+    step(0.5);
+    EXPECT_NEAR(coin->transform().localPosition.x, 5, 1e-3f);
+    EXPECT_EQ(popup->transform().localPosition.x, 0);
+    engine().destroy(popup);
+    frames(1);
+    EXPECT_FALSE(h.running());
 }
 
 TEST_F(Tweens, ACompletionWhoseComponentIsGoneIsSkipped) {
