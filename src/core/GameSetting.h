@@ -105,6 +105,17 @@ public:
     static inline int XP_COINS = 0, COINS_LEVEL = 0, TIME_COOK_MEAT = 0, TIME_COOK_SAUSAGE = 0, TIME_COOK_SODA = 0;
     static inline bool isHasInternet = false;
 
+    // Positions in Restaurant::levels, times and prices, named after restaurant 2's fields.
+    enum class LevelField : std::size_t {
+        BurritoUp, TacoUp, Cheese2Up, Meat2Up, SaladUp, GuacaoleUp, ChilliUp, YorgurtUp, Soda2Up, MachineNachoUp,
+        NachoUp,
+    };
+    enum class TimeField : std::size_t { TimeBurrito, TimeTaco, TimeMachineNacho };
+    enum class PriceField : std::size_t {
+        PriceBurrito, PriceTaco, PriceCheese, PriceMeat2, PriceGuacaole, PriceChilli, PriceYorgurt, PriceSalad,
+        PriceSoda2, PriceNacho,
+    };
+
     // The per-restaurant fields of restaurants 2 to 7, which share restaurant 2's key names behind a prefix.
     struct Restaurant {
         std::string_view prefix;  // "" for restaurant 2, "R3_" to "R7_"
@@ -112,6 +123,10 @@ public:
         std::array<int*, 11> levels;
         std::array<int*, 3> times;
         std::array<int*, 10> prices;
+
+        int& level(LevelField f) const { return *levels[static_cast<std::size_t>(f)]; }
+        int& time(TimeField f) const { return *times[static_cast<std::size_t>(f)]; }
+        int& price(PriceField f) const { return *prices[static_cast<std::size_t>(f)]; }
     };
     static constexpr std::array<std::string_view, 11> levelKeys = {
         "BurritoUp", "TacoUp",    "Cheese2Up", "Meat2Up",        "SaladUp", "GuacaoleUp",

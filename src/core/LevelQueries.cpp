@@ -11,6 +11,7 @@
 
 #include "core/DatabaseFile.h"
 #include "core/GameSetting.h"
+#include "core/RestaurantProfile.h"
 #include "engine/Engine.h"
 
 namespace {
@@ -96,9 +97,23 @@ bool LevelQueries::LoadTimeCharacter(int idLevels) {
                     });
 }
 
+std::optional<UpgradeRow> LevelQueries::upgradeRow(int restaurant, int id, int rank) {
+    const RestaurantProfile* profile = RestaurantProfile::of(restaurant);
+    if (!profile) return std::nullopt;
+    const std::string sql = "select * from " + std::string(profile->upgradeTable) + " where IdProduct=? and Rank=?";
+    std::optional<UpgradeRow> found;
+    readRows(ConnectDB(), "upgradeRow", sql.c_str(), {id, rank}, [&](SQLite::Statement& q) {
+        found = UpgradeRow{q.getColumn(0).getInt(), q.getColumn(1).getInt(), q.getColumn(2).getInt(),
+                           q.getColumn(3).getInt(), q.getColumn(4).getInt(), q.getColumn(5).getString(),
+                           q.getColumn(6).getInt()};
+    });
+    return found;
+}
+
 bool LevelQueries::LoadDataUpgrade(int id, int index) {
-    return readRows(ConnectDB(), "LoadDataUpgrade", "select * from Upgrade where IdProduct=? and Rank=?", {id, index},
-                    [this](SQLite::Statement& q) { gtri = q.getColumn(2).getInt(); });
+    std::optional<UpgradeRow> row = upgradeRow(1, id, index);
+    if (row) gtri = row->RankValue;
+    return row.has_value();
 }
 
 int LevelQueries::TimerCook(int id, int index) {

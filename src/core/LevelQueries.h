@@ -2,7 +2,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "core/UpgradeRow.h"
 
 namespace SQLite {
 class Database;
@@ -28,6 +31,10 @@ public:
     bool LoadTimeCharacterRandom(int idLevels);
     bool LoadFood(int idLevels);
     bool LoadTimeCharacter(int idLevels);
+
+    // The row of product id at rank in restaurant 1 to 7's upgrade table; empty with no row, no database or
+    // a restaurant outside 1 to 7. The table's name comes from the restaurant's profile.
+    std::optional<UpgradeRow> upgradeRow(int restaurant, int id, int rank);
 
     // RankValue of product id at rank index in restaurant 1's Upgrade table; the previous result with no row.
     int TimerCook(int id, int index);

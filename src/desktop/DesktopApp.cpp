@@ -19,7 +19,7 @@
 #include "core/LevelQueries.h"
 #include "core/SetData.h"
 #include "engine/Engine.h"
-#include "level/Restaurants.h"
+#include "level/LevelPick.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/SettingsStore.h"
@@ -112,19 +112,10 @@ void DesktopApp::startGame() {
     engine_->loadSceneNow(start);
 }
 
-// What the map does when a level is picked: the upgrade state and the level's rows, then its kitchen.
+// What the main menu and the map do before a level: the upgrade state, then the shared level pick.
 int DesktopApp::prepareLevel(int level) {
     SetData().InitValue();
-    GameSetting::Num_Levels = level;
-    LevelQueries& queries = LevelQueries::shared();
-    queries.LoadInfoGameplay(level);
-    queries.LoadTimeCharacterRandom(level);
-    queries.LoadFood(level);
-    static constexpr int kitchens[] = {GameConstan::id_scene_gameplay,   GameConstan::id_scene_gameplay_1,
-                                       GameConstan::id_scene_gameplay_3, GameConstan::id_scene_gameplay_4,
-                                       GameConstan::id_scene_gameplay_5, GameConstan::id_scene_gameplay_6,
-                                       GameConstan::id_scene_gameplay_7};
-    return kitchens[Restaurants::ofLevel(level) - 1];
+    return LevelPick::prepare(level, LevelQueries::shared());
 }
 
 bool DesktopApp::pollEvents() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/GameSetting.h"
+#include "core/RestaurantProfile.h"
 #include "engine/MethodTable.h"
 #include "engine/Tween.h"
 #include "hud/TutorialController.h"
@@ -13,15 +14,10 @@ namespace {
 // A first- or second-day kitchen tutorial still to come presents the level itself.
 bool tutorialDue(int level) {
     if (TutorialController::HasTutorial("TutorialDay1")) return true;
-    if (level == 2 && TutorialController::HasTutorial("TutorialDay2")) return true;
-    constexpr int firstLevel[] = {31, 71, 121, 161, 201, 241};
-    for (int k = 2; k <= 7; ++k) {
-        const int first = firstLevel[k - 2];
-        const std::string key = "TutorialRes" + std::to_string(k);
-        if (level == first && TutorialController::HasTutorial(key + "Day1")) return true;
-        if (level == first + 1 && TutorialController::HasTutorial(key + "Day2")) return true;
-    }
-    return false;
+    const RestaurantProfile* p = RestaurantProfile::forLevel(level);
+    if (!p) return false;
+    return (level == p->firstLevel && TutorialController::HasTutorial(p->tutorialDay1)) ||
+           (level == p->day2Level && TutorialController::HasTutorial(p->tutorialDay2));
 }
 
 }  // namespace

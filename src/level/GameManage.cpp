@@ -26,7 +26,7 @@
 #include "level/GoalType.h"
 #include "level/ListOrder.h"
 #include "level/PlayerController.h"
-#include "level/Restaurants.h"
+#include "core/RestaurantProfile.h"
 #include "platform/Log.h"
 #include "platform/PropertyList.h"
 #include "platform/SettingsStore.h"
@@ -163,7 +163,7 @@ void GameManage::onEnable() {
 }
 
 void GameManage::UpdateImage() {
-    int r = Restaurants::ofLevel(GS::Num_Levels);
+    int r = RestaurantProfile::restaurantOf(GS::Num_Levels);
     if (r == 0) return;
 
     struct Picture {
@@ -184,35 +184,31 @@ void GameManage::UpdateImage() {
                      {&Item9, GS::MachineUp, "/Machine0"},
                      {&Item10, GS::CokeUp, "/coke"}}};
     } else {
-        // Indices into the restaurant's level fields, in the order of GameSetting::levelKeys.
-        const auto& lv = GS::restaurant(r)->levels;
-        pictures = {{{&Item1, *lv[2], "/cheese"},
-                     {&Item2, *lv[3], "/meat"},
-                     {&Item3, *lv[4], "/salad"},
-                     {&Item4, *lv[5], "/guacamole"},
-                     {&Item5, *lv[0], "/burrito"},
-                     {&Item6, *lv[1], "/taco"},
-                     {&Item7, *lv[6], "/chilli"},
-                     {&Item8, *lv[7], "/yogurt"},
-                     {&Item9, *lv[9], "/nacho_machine"},
-                     {&Item10, *lv[8], "/freezer"}}};
+        using L = GS::LevelField;
+        const GS::Restaurant& lv = *GS::restaurant(r);
+        pictures = {{{&Item1, lv.level(L::Cheese2Up), "/cheese"},
+                     {&Item2, lv.level(L::Meat2Up), "/meat"},
+                     {&Item3, lv.level(L::SaladUp), "/salad"},
+                     {&Item4, lv.level(L::GuacaoleUp), "/guacamole"},
+                     {&Item5, lv.level(L::BurritoUp), "/burrito"},
+                     {&Item6, lv.level(L::TacoUp), "/taco"},
+                     {&Item7, lv.level(L::ChilliUp), "/chilli"},
+                     {&Item8, lv.level(L::YorgurtUp), "/yogurt"},
+                     {&Item9, lv.level(L::MachineNachoUp), "/nacho_machine"},
+                     {&Item10, lv.level(L::Soda2Up), "/freezer"}}};
     }
-    std::string folder(Restaurants::artFolder(r));
+    std::string folder(RestaurantProfile::of(r)->artFolder);
     for (const Picture& p : pictures) setSprite(*p.image, folder + std::to_string(p.level) + std::string(p.suffix));
 
     UpgradeCoke();
     StationRules::clear(r);
 }
 
+int GameManage::drinkLevel() { return GS::CokeUp; }
+
 void GameManage::UpgradeCoke() {
-    int level = 0;
-    if (Restaurant_NR == 1) {
-        level = GS::CokeUp;
-    } else if (const GS::Restaurant* rest = GS::restaurant(Restaurant_NR)) {
-        level = *rest->levels[8];  // Soda2Up
-    } else {
-        return;
-    }
+    if (!RestaurantProfile::of(Restaurant_NR)) return;
+    const int level = drinkLevel();
     if (level < 1 || level > 3) return;
     const std::array<const eng::Ref<eng::GameObject>*, 3> machines{&Coke1, &Coke2, &Coke3};
     for (int i = 0; i < 3; ++i) {
@@ -347,7 +343,7 @@ bool GameManage::counterBusy() const {
 }
 
 bool GameManage::ruleBroken() const {
-    int r = Restaurants::ofLevel(GS::Num_Levels);
+    int r = RestaurantProfile::restaurantOf(GS::Num_Levels);
     const bool* flag = nullptr;
     switch (GoalType::rule(GS::isFinish)) {
     case GoalType::Rule::NoCustomerLeft: flag = &PlayerController::hungry; break;

@@ -91,6 +91,9 @@ public:
     // Level start helpers.
     void UpdateImage();
     void UpgradeCoke();
+    // The drink machine's level (1 to 3 shows Coke1 to Coke3 and refills their glasses), in every restaurant the
+    // shared CokeUp, which the level pick loads from the restaurant's own key.
+    static int drinkLevel();
 
     // Arrivals and level clock.
     void InitChar();

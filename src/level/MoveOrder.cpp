@@ -7,19 +7,18 @@
 #include "engine/MethodTable.h"
 #include "engine/Tween.h"
 #include "hud/TutorialController.h"
-#include "level/LevelRestaurant.h"
-#include "level/Restaurants.h"
+#include "core/RestaurantProfile.h"
 
 namespace {
 
 std::string path(int restaurant, int level, const std::string& name) {
-    return std::string(Restaurants::artFolder(restaurant)) + std::to_string(level) + name;
+    return std::string(RestaurantProfile::of(restaurant)->artFolder) + std::to_string(level) + name;
 }
 
 }  // namespace
 
 std::string MoveOrder::pictureFor(int code, int level) {
-    const int r = Restaurants::ofLevel(level);
+    const int r = RestaurantProfile::restaurantOf(level);
     if (r == 1) {
         if (code >= 1 && code <= 5) return path(1, GameSetting::BurgerUp, "/burger" + std::to_string(code + 1));
         if (code == 7) return path(1, GameSetting::HotdogUp, "/hd7");
@@ -36,10 +35,10 @@ std::string MoveOrder::pictureFor(int code, int level) {
     const int restaurant = code / 10000 + 2;
     const GameSetting::Restaurant* fields = GameSetting::restaurant(restaurant);
     if (restaurant < 3 || !fields) return {};
-    const int k = code - LevelRestaurant::codeBase(restaurant);
-    if (k >= 1 && k <= 6) return path(restaurant, *fields->levels[0], "/burrito_" + std::to_string(k));
-    if (k >= 7 && k <= 11) return path(restaurant, *fields->levels[1], "/taco_" + std::to_string(k - 6));
-    if (k == 13) return path(restaurant, *fields->levels[10], "/nacho");
+    const int k = code - RestaurantProfile::of(restaurant)->codeBase;
+    if (k >= 1 && k <= 6) return path(restaurant, fields->level(GameSetting::LevelField::BurritoUp), "/burrito_" + std::to_string(k));
+    if (k >= 7 && k <= 11) return path(restaurant, fields->level(GameSetting::LevelField::TacoUp), "/taco_" + std::to_string(k - 6));
+    if (k == 13) return path(restaurant, fields->level(GameSetting::LevelField::NachoUp), "/nacho");
     return {};
 }
 

@@ -25,8 +25,7 @@
 #include "level/CountTimeOrder.h"
 #include "level/GameManage.h"
 #include "level/GoalType.h"
-#include "level/LevelRestaurant.h"
-#include "level/Restaurants.h"
+#include "core/RestaurantProfile.h"
 #include "level/ListOrder.h"
 #include "level/MenuOrder.h"
 #include "level/OrderKinds.h"
@@ -326,7 +325,7 @@ void PlayerController::chooseOrder() {
                                           TutorialRes5::isTutorial, TutorialRes6::isTutorial, TutorialRes7::isTutorial};
         for (int k = 2; k <= 7 && !ruled; ++k) {
             if (!running[static_cast<std::size_t>(k - 2)]) continue;
-            const int first = LevelRestaurant::firstLevel(k);
+            const int first = RestaurantProfile::of(k)->firstLevel;
             if (GameSetting::Num_Levels == first || GameSetting::Num_Levels == first + 1) {
                 Food_ID = GameSetting::Num_Levels == first ? 1 : 6;
                 ruled = true;
@@ -341,15 +340,15 @@ void PlayerController::chooseOrder() {
 }
 
 void PlayerController::ShowOrder() {
-    const int r = Restaurants::ofLevel(GameSetting::Num_Levels);
+    const int r = RestaurantProfile::restaurantOf(GameSetting::Num_Levels);
     if (r == 0) return;
     const auto kinds = OrderKinds::slots(Food_ID);
     for (std::size_t i = 0; i < kinds.size(); ++i) {
-        if (kinds[i] == OrderKinds::Drink) idFood[i] = LevelRestaurant::drinkCode(r);
-        if (kinds[i] == OrderKinds::Side) idFood[i] = LevelRestaurant::sideCode(r);
+        if (kinds[i] == OrderKinds::Drink) idFood[i] = RestaurantProfile::of(r)->drinkCode;
+        if (kinds[i] == OrderKinds::Side) idFood[i] = RestaurantProfile::of(r)->sideCode;
     }
 
-    std::string path = std::string(LevelRestaurant::orderFolder(r)) + "Food" + std::to_string(Food_ID);
+    std::string path = std::string(RestaurantProfile::of(r)->orderFolder) + "Food" + std::to_string(Food_ID);
     eng::GameObject* obj = eng::Engine::get().resources().instantiate(path, MenuOrder.get());
     objInitFood = obj;
     if (obj) {
@@ -413,14 +412,14 @@ void PlayerController::fillMain(int restaurant, bool second, int tier, eng::Game
         const int top = (second ? tacos : burritos)[static_cast<std::size_t>(tier - 1)];
         int k = random.range(1, top + 1);
         if (tier == 1 && tutorial[static_cast<std::size_t>(restaurant - 3)]) k = second ? 1 : 2;
-        code = LevelRestaurant::codeBase(restaurant) + (second ? 6 + k : k);
+        code = RestaurantProfile::of(restaurant)->codeBase + (second ? 6 + k : k);
         const GameSetting::Restaurant* fields = GameSetting::restaurant(restaurant);
-        level = fields ? *fields->levels[second ? 1 : 0] : 0;
+        level = fields ? fields->level(second ? GameSetting::LevelField::TacoUp : GameSetting::LevelField::BurritoUp) : 0;
         picture = (second ? "/taco_" : "/burrito_") + std::to_string(k);
     }
     idFood[static_cast<std::size_t>(index)] = code;
     if (restaurant >= 2) plat::Log::infof("{} {}", second ? "RandomTaco" : "RandomBurrito", code);
-    setPicture(obj, index, std::string(Restaurants::artFolder(restaurant)) + std::to_string(level) + picture);
+    setPicture(obj, index, std::string(RestaurantProfile::of(restaurant)->artFolder) + std::to_string(level) + picture);
 }
 
 void PlayerController::RandomBurger(int id, eng::GameObject* obj, int index) { fillMain(1, false, id, obj, index); }

@@ -3,12 +3,12 @@
 
 #include <string>
 
+#include "core/RestaurantProfile.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Resources.h"
 #include "hud/StarEffect.h"
-#include "level/LevelRestaurant.h"
 #include "level/MoveFoodCupCake.h"
 #include "level/MoveOrder.h"
 #include "level/SelfDestroy.h"
@@ -28,9 +28,9 @@ std::unique_ptr<eng::GameObject> makeFlightTemplate(int restaurant, int number) 
     auto root = eng::GameObject::make("Food" + std::to_string(number));
     root->transform().size = {90, 90};
     auto* image = root->addComponent<eng::Image>();
-    image->sprite = eng::Engine::get().resources().sprite(std::string(LevelRestaurant::flightFolder(restaurant)) + "food" +
+    image->sprite = eng::Engine::get().resources().sprite(std::string(RestaurantProfile::of(restaurant)->flightFolder) + "food" +
                                                           std::to_string(number));
-    root->addComponent<MoveOrder>()->idFood = LevelRestaurant::codeBase(restaurant) + number;
+    root->addComponent<MoveOrder>()->idFood = RestaurantProfile::of(restaurant)->codeBase + number;
     return root;
 }
 
@@ -57,7 +57,7 @@ std::unique_ptr<eng::GameObject> makeCoinFlightTemplate() {
 void registerFlightTemplates(eng::Resources& resources) {
     for (int r = 1; r <= 7; ++r) {
         for (int n : flightNumbers(r))
-            resources.registerTemplate(std::string(LevelRestaurant::flightFolder(r)) + "Food" + std::to_string(n),
+            resources.registerTemplate(std::string(RestaurantProfile::of(r)->flightFolder) + "Food" + std::to_string(n),
                                        [r, n] { return makeFlightTemplate(r, n); });
     }
     resources.registerTemplate("OrderEffect/FoodCupCake", makeCupCakeFlightTemplate);

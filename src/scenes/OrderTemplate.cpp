@@ -3,11 +3,11 @@
 
 #include <string>
 
+#include "core/RestaurantProfile.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Resources.h"
-#include "level/LevelRestaurant.h"
 #include "level/MenuOrder.h"
 #include "level/OrderKinds.h"
 
@@ -21,7 +21,7 @@ std::unique_ptr<eng::GameObject> makeOrderTemplate(int restaurant, int number) {
     const auto kinds = OrderKinds::slots(number);
     int used = 0;
     for (auto k : kinds) used += k != OrderKinds::Empty ? 1 : 0;
-    const std::string folder(LevelRestaurant::orderFolder(restaurant));
+    const std::string folder(RestaurantProfile::of(restaurant)->orderFolder);
     auto& resources = eng::Engine::get().resources();
     for (int i = 0; i < used; ++i) {
         eng::GameObject* item = root->createChild("Item" + std::to_string(i));
@@ -39,7 +39,7 @@ std::unique_ptr<eng::GameObject> makeOrderTemplate(int restaurant, int number) {
 void registerOrderTemplates(eng::Resources& resources) {
     for (int r = 1; r <= 7; ++r) {
         for (int n = 1; n <= OrderKinds::count; ++n)
-            resources.registerTemplate(std::string(LevelRestaurant::orderFolder(r)) + "Food" + std::to_string(n),
+            resources.registerTemplate(std::string(RestaurantProfile::of(r)->orderFolder) + "Food" + std::to_string(n),
                                        [r, n] { return makeOrderTemplate(r, n); });
     }
 }

@@ -3,6 +3,7 @@
 
 #include "engine/Button.h"
 #include "engine/Canvas.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Scene.h"
@@ -60,6 +61,16 @@ eng::Button* button(eng::GameObject* parent, std::string name, std::string sprit
 eng::Text* captionOf(eng::Button* button) {
     eng::GameObject* t = button ? button->gameObject()->find("Text") : nullptr;
     return t ? t->getComponent<eng::Text>() : nullptr;
+}
+
+eng::GameObject* hidden(eng::GameObject* object) {
+    object->setActive(false);
+    return object;
+}
+
+eng::Image* drawn(eng::Image* image, std::string_view sprite) {
+    image->sprite = eng::Engine::get().resources().sprite(sprite);
+    return image;
 }
 
 }  // namespace scenes::ui

@@ -34,4 +34,9 @@ eng::Button* button(eng::GameObject* parent, std::string name, std::string sprit
 // The caption of a button made above.
 eng::Text* captionOf(eng::Button* button);
 
+// The object, hidden (its activation runs when it is first shown).
+eng::GameObject* hidden(eng::GameObject* object);
+// The image with the loaded art of `sprite` (a placeholder that names the path when the art is missing).
+eng::Image* drawn(eng::Image* image, std::string_view sprite);
+
 }  // namespace scenes::ui

@@ -121,6 +121,33 @@ TEST_F(LevelQueriesTest, TimerCookReadsRestaurantOnesUpgradeTableAndKeepsTheLast
     EXPECT_EQ(q.gtri, 5);
 }
 
+TEST_F(LevelQueriesTest, UpgradeRowReadsEveryColumnFromTheTableOfTheRestaurantAsked) {
+    const char* tables[] = {"Upgrade",           "UpgradeRestaurant2", "UpgradeRestaurant3", "UpgradeRestaurant4",
+                            "UpgradeRestaurant5", "UpgradeRestaurant6", "UpgradeRestaurant7"};
+    std::vector<std::string> marks;
+    for (int r = 1; r <= 7; ++r)
+        marks.push_back(std::string("UPDATE ") + tables[r - 1] + " SET RankValue=" + std::to_string(10 * r) +
+                        ", PriceCoin=" + std::to_string(100 * r) + ", LevelUnlock=" + std::to_string(r) +
+                        ", ItemName='Item of " + std::to_string(r) + "', PriceGem=" + std::to_string(r % 2) +
+                        " WHERE IdProduct=2 AND Rank=3");
+    usePacked(marks);
+    for (int r = 1; r <= 7; ++r) {
+        SCOPED_TRACE(r);
+        std::optional<UpgradeRow> row = q.upgradeRow(r, 2, 3);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->IdProduct, 2);
+        EXPECT_EQ(row->Rank, 3);
+        EXPECT_EQ(row->RankValue, 10 * r);
+        EXPECT_EQ(row->PriceCoin, 100 * r);
+        EXPECT_EQ(row->LevelUnlock, r);
+        EXPECT_EQ(row->ItemName, "Item of " + std::to_string(r));
+        EXPECT_EQ(row->PriceGem, r % 2);
+        EXPECT_EQ(q.upgradeRow(r, 2, 2)->RankValue, 6) << "the other ranks stay";
+    }
+    EXPECT_FALSE(q.upgradeRow(1, 9, 1)) << "no such product";
+    for (int r : {0, 8, -1}) EXPECT_FALSE(q.upgradeRow(r, 2, 3)) << "no restaurant " << r;
+}
+
 TEST_F(LevelQueriesTest, ArrivalListTakesEveryColumnFromPositionTwoAndFillsEmptyOnes) {
     usePacked({"ALTER TABLE TimeInitCus ADD COLUMN EXTRA REAL",
                "UPDATE TimeInitCus SET ARRIVAL_MAX=NULL, EXTRA=9.75 WHERE LEVELS=3"});

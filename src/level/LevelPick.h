@@ -1,0 +1,18 @@
+// The step between picking a level and playing it, shared by the map's level pick and the desktop's --level.
+#pragma once
+
+class LevelQueries;
+
+class LevelPick {
+public:
+    // Makes `level` the level about to be played: Num_Levels and its rows from the level database (what the
+    // map's level button does), then its restaurant's counts (what the level popup does). Returns the build index
+    // of its kitchen, or -1 for a level outside the restaurants (then nothing changes).
+    static int prepare(int level, LevelQueries& queries);
+
+    // Num_Levels and the level's GamePlay, TimeInitCus and Food rows.
+    static void loadRows(int level, LevelQueries& queries);
+    // The pan and plate counts and the drink machine level of the level's restaurant, from its own settings keys
+    // (default 1), into the shared fields; false (nothing changes) for a level outside the restaurants.
+    static bool loadRestaurantCounts(int level);
+};
