@@ -36,9 +36,10 @@ std::string MoveOrder::pictureFor(int code, int level) {
     const GameSetting::Restaurant* fields = GameSetting::restaurant(restaurant);
     if (restaurant < 3 || !fields) return {};
     const int k = code - RestaurantProfile::of(restaurant)->codeBase;
-    if (k >= 1 && k <= 6) return path(restaurant, fields->level(GameSetting::LevelField::BurritoUp), "/burrito_" + std::to_string(k));
-    if (k >= 7 && k <= 11) return path(restaurant, fields->level(GameSetting::LevelField::TacoUp), "/taco_" + std::to_string(k - 6));
-    if (k == 13) return path(restaurant, fields->level(GameSetting::LevelField::NachoUp), "/nacho");
+    using L = GameSetting::LevelField;
+    if (k >= 1 && k <= 6) return path(restaurant, fields->level(L::BurritoUp), "/burrito_" + std::to_string(k));
+    if (k >= 7 && k <= 11) return path(restaurant, fields->level(L::TacoUp), "/taco_" + std::to_string(k - 6));
+    if (k == 13) return path(restaurant, fields->level(L::NachoUp), "/nacho");
     return {};
 }
 

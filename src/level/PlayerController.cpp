@@ -414,7 +414,8 @@ void PlayerController::fillMain(int restaurant, bool second, int tier, eng::Game
         if (tier == 1 && tutorial[static_cast<std::size_t>(restaurant - 3)]) k = second ? 1 : 2;
         code = RestaurantProfile::of(restaurant)->codeBase + (second ? 6 + k : k);
         const GameSetting::Restaurant* fields = GameSetting::restaurant(restaurant);
-        level = fields ? fields->level(second ? GameSetting::LevelField::TacoUp : GameSetting::LevelField::BurritoUp) : 0;
+        using L = GameSetting::LevelField;
+        level = fields ? fields->level(second ? L::TacoUp : L::BurritoUp) : 0;
         picture = (second ? "/taco_" : "/burrito_") + std::to_string(k);
     }
     idFood[static_cast<std::size_t>(index)] = code;

@@ -28,9 +28,10 @@ std::unique_ptr<eng::GameObject> makeFlightTemplate(int restaurant, int number) 
     auto root = eng::GameObject::make("Food" + std::to_string(number));
     root->transform().size = {90, 90};
     auto* image = root->addComponent<eng::Image>();
-    image->sprite = eng::Engine::get().resources().sprite(std::string(RestaurantProfile::of(restaurant)->flightFolder) + "food" +
-                                                          std::to_string(number));
-    root->addComponent<MoveOrder>()->idFood = RestaurantProfile::of(restaurant)->codeBase + number;
+    const RestaurantProfile& profile = *RestaurantProfile::of(restaurant);
+    image->sprite =
+        eng::Engine::get().resources().sprite(std::string(profile.flightFolder) + "food" + std::to_string(number));
+    root->addComponent<MoveOrder>()->idFood = profile.codeBase + number;
     return root;
 }
 

@@ -20,6 +20,7 @@
 #include "scenes/ImmortalTemplate.h"
 #include "scenes/LevelHud.h"
 #include "scenes/TutorialOverlay.h"
+#include "scenes/LevelPalette.h"
 #include "scenes/Ui.h"
 #include "scenes/kitchen/Kitchens.h"
 
@@ -30,10 +31,7 @@ namespace {
 using eng::GameObject;
 using eng::Vec2;
 
-constexpr eng::Color kCounter{0.56f, 0.36f, 0.22f, 1};
-constexpr eng::Color kCounterTop{0.72f, 0.50f, 0.32f, 1};
-constexpr eng::Color kDoor{0.42f, 0.27f, 0.17f, 1};
-constexpr eng::Color kClosed{0.82f, 0.28f, 0.24f, 1};
+using namespace palette;
 
 // Counter slots, in the customers' parent's space: customers stand at kSlotY behind the counter and walk in
 // from just beyond the outer slots, behind the doors at the counter's ends.
@@ -67,7 +65,7 @@ KitchenRooms buildRooms(GameObject* level) {
     r.supplies = room(level, "Supplies");
     r.recycleBin = room(level, "RecycleBin", {-880, -180}, {120, 160});
     r.background = room(level, "Background", {0, 100}, {1920, 600});
-    r.closed = ui::hidden(ui::image(level, "Closed", {}, {830, 330}, {200, 100}, kClosed)->gameObject());
+    r.closed = ui::hidden(ui::image(level, "Closed", {}, {830, 330}, {200, 100}, kStop)->gameObject());
     r.effects = room(level, "Effects");
     return r;
 }

@@ -17,6 +17,7 @@
 #include "level/CoinsEffect.h"
 #include "level/GameManage.h"
 #include "scenes/CounterTemplate.h"
+#include "scenes/LevelPalette.h"
 #include "scenes/Ui.h"
 
 namespace scenes {
@@ -26,12 +27,7 @@ namespace {
 using eng::GameObject;
 using eng::Vec2;
 
-constexpr eng::Color kBarBack{0.16f, 0.17f, 0.22f, 1};
-constexpr eng::Color kTopBar{0.10f, 0.12f, 0.18f, 0.88f};
-constexpr eng::Color kPopup{0.98f, 0.95f, 0.88f, 1};
-constexpr eng::Color kGo{0.30f, 0.70f, 0.36f, 1};
-constexpr eng::Color kStop{0.82f, 0.28f, 0.24f, 1};
-constexpr eng::Color kShade{0, 0, 0, 0.6f};
+using namespace palette;
 
 eng::Text* label(GameObject* parent, std::string name, Vec2 at) {
     return ui::text(parent, std::move(name), {}, 36, at, {200, 60}, ui::kPaper);

@@ -108,12 +108,12 @@ TEST(GameSettingTest, RestaurantTableCoversTwoToSevenWithDistinctFields) {
     EXPECT_EQ(S::restaurant(1), nullptr);
     EXPECT_EQ(S::restaurant(8), nullptr);
     EXPECT_EQ(S::restaurant(2)->prefix, "");
-    EXPECT_EQ(S::restaurant(2)->levels[0], &S::BurritoUp);
+    EXPECT_EQ(&S::restaurant(2)->level(S::LevelField::BurritoUp), &S::BurritoUp);
     EXPECT_EQ(S::restaurant(3)->prefix, "R3_");
     EXPECT_EQ(S::restaurant(7)->prefix, "R7_");
-    EXPECT_EQ(S::restaurant(7)->levels[10], &S::R7_NachoUp);
-    EXPECT_EQ(S::restaurant(5)->times[1], &S::R5_TimeTaco);
-    EXPECT_EQ(S::restaurant(6)->prices[8], &S::R6_PriceSoda2);
+    EXPECT_EQ(&S::restaurant(7)->level(S::LevelField::NachoUp), &S::R7_NachoUp);
+    EXPECT_EQ(&S::restaurant(5)->time(S::TimeField::TimeTaco), &S::R5_TimeTaco);
+    EXPECT_EQ(&S::restaurant(6)->price(S::PriceField::PriceSoda2), &S::R6_PriceSoda2);
     std::set<const int*> seen;
     for (int r = 2; r <= 7; ++r) {
         for (int* f : S::restaurant(r)->levels) seen.insert(f);
@@ -121,6 +121,27 @@ TEST(GameSettingTest, RestaurantTableCoversTwoToSevenWithDistinctFields) {
         for (int* f : S::restaurant(r)->prices) seen.insert(f);
     }
     EXPECT_EQ(seen.size(), 6u * (11 + 3 + 10));
+}
+
+TEST(GameSettingTest, EachNamedIndexPointsAtTheKeyOfItsName) {
+    using L = S::LevelField;
+    const std::pair<L, const char*> levels[] = {
+        {L::BurritoUp, "BurritoUp"}, {L::TacoUp, "TacoUp"},         {L::Cheese2Up, "Cheese2Up"},
+        {L::Meat2Up, "Meat2Up"},     {L::SaladUp, "SaladUp"},       {L::GuacaoleUp, "GuacaoleUp"},
+        {L::ChilliUp, "ChilliUp"},   {L::YorgurtUp, "YorgurtUp"},   {L::Soda2Up, "Soda2Up"},
+        {L::MachineNachoUp, "MachineNachoUp"}, {L::NachoUp, "NachoUp"}};
+    for (auto [f, key] : levels) EXPECT_EQ(S::levelKeys[static_cast<std::size_t>(f)], key);
+    using T = S::TimeField;
+    const std::pair<T, const char*> times[] = {
+        {T::TimeBurrito, "TimeBurrito"}, {T::TimeTaco, "TimeTaco"}, {T::TimeMachineNacho, "TimeMachineNacho"}};
+    for (auto [f, key] : times) EXPECT_EQ(S::timeKeys[static_cast<std::size_t>(f)], key);
+    using P = S::PriceField;
+    const std::pair<P, const char*> prices[] = {
+        {P::PriceBurrito, "PriceBurrito"}, {P::PriceTaco, "PriceTaco"},       {P::PriceCheese, "PriceCheese"},
+        {P::PriceMeat2, "PriceMeat2"},     {P::PriceGuacaole, "PriceGuacaole"}, {P::PriceChilli, "PriceChilli"},
+        {P::PriceYorgurt, "PriceYorgurt"}, {P::PriceSalad, "PriceSalad"},     {P::PriceSoda2, "PriceSoda2"},
+        {P::PriceNacho, "PriceNacho"}};
+    for (auto [f, key] : prices) EXPECT_EQ(S::priceNames[static_cast<std::size_t>(f)], key);
 }
 
 }  // namespace

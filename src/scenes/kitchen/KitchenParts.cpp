@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "level/GameManage.h"
+#include "scenes/LevelPalette.h"
 #include "scenes/Ui.h"
 #include "stations/Fried.h"
 
@@ -17,14 +18,7 @@ namespace {
 using eng::GameObject;
 using eng::Vec2;
 
-// The kitchen's colours, for the pictures that have no art of their own.
-constexpr eng::Color kWall{0.93f, 0.86f, 0.74f, 1};
-constexpr eng::Color kFloor{0.60f, 0.66f, 0.72f, 1};
-constexpr eng::Color kPan{0.24f, 0.25f, 0.28f, 1};
-constexpr eng::Color kPlate{0.97f, 0.96f, 0.92f, 1};
-constexpr eng::Color kTray{0.93f, 0.80f, 0.52f, 1};
-constexpr eng::Color kGlass{0.78f, 0.90f, 1.0f, 0.55f};
-constexpr eng::Color kSmoke{0.85f, 0.85f, 0.85f, 0.7f};
+using namespace palette;
 
 constexpr Vec2 kStationSize{150, 100};
 constexpr Vec2 kFoodSize{120, 80};
