@@ -1,7 +1,7 @@
 // The food codes of the seven restaurants: restaurant 1's own, restaurant 2's and the offset of restaurants 3 to 7.
 #pragma once
 
-#include "level/LevelRestaurant.h"
+#include "core/RestaurantProfile.h"
 
 struct FoodCode {
     // Restaurant 1. Burgers: T tomato, L lettuce, C cheese.
@@ -16,7 +16,16 @@ struct FoodCode {
     static constexpr int Burrito = 1, Taco = 7, Drink = 12, Nacho = 13;
 
     // Restaurants 3 to 7 add 10000 x (restaurant - 2) to restaurant 2's codes.
-    static constexpr int offset(int restaurant) { return LevelRestaurant::codeBase(restaurant); }
-    static constexpr int drink(int restaurant) { return LevelRestaurant::drinkCode(restaurant); }
-    static constexpr int side(int restaurant) { return LevelRestaurant::sideCode(restaurant); }
+    static constexpr int offset(int restaurant) {
+        const RestaurantProfile* p = RestaurantProfile::of(restaurant);
+        return p ? p->codeBase : 0;
+    }
+    static constexpr int drink(int restaurant) {
+        const RestaurantProfile* p = RestaurantProfile::of(restaurant);
+        return p ? p->drinkCode : Drink;
+    }
+    static constexpr int side(int restaurant) {
+        const RestaurantProfile* p = RestaurantProfile::of(restaurant);
+        return p ? p->sideCode : Nacho;
+    }
 };
