@@ -89,11 +89,20 @@ void AdsC::onApplicationPause(bool paused) {
     if (paused) saveExitMoment();
 }
 
-void AdsC::onApplicationQuit() { saveExitMoment(); }
+void AdsC::onApplicationQuit() {
+    saveExitMoment();
+    savedAtQuit_ = true;
+}
 
-void AdsC::onDisable() { saveExitMoment(); }
+void AdsC::onEnable() { savedAtQuit_ = false; }
 
-void AdsC::onDestroy() { saveExitMoment(); }
+void AdsC::onDisable() {
+    if (!savedAtQuit_) saveExitMoment();
+}
+
+void AdsC::onDestroy() {
+    if (!savedAtQuit_) saveExitMoment();
+}
 
 bool AdsC::call(std::string_view method, const eng::Arg& arg) {
     static const eng::MethodTable<AdsC> table{{"showReward", &AdsC::showReward},

@@ -41,11 +41,17 @@ public:
 
     bool call(std::string_view method, const eng::Arg& arg = {}) override;
 
+    // Pause, quit, deactivation and destruction save the exit moment; after a quit has saved it, the
+    // deactivation and destruction that end the program leave it be.
     void onApplicationPause(bool paused) override;
     void onApplicationQuit() override;
 
 protected:
     void awake() override;
+    void onEnable() override;
     void onDisable() override;
     void onDestroy() override;
+
+private:
+    bool savedAtQuit_ = false;
 };

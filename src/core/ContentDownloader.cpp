@@ -48,7 +48,17 @@ void ContentDownloader::start() {
     downloader->setConnectTimeout(connectTimeout);
     downloader->setTotalTimeout(totalTimeout);
     isDownloadDataBase = true;
-    downloader->download(fileUrlForDownload, true, fromDisk);
+    if (!startDownload(fileUrlForDownload, kDatabaseMaxBytes, "level database")) openMainMenu();
+}
+
+bool ContentDownloader::startDownload(const std::string& address, std::size_t maxBytes, const char* what) {
+    if (address.empty()) {
+        plat::Log::infof("No download address is configured for the {}; the game uses its own copy", what);
+        return false;
+    }
+    downloader->setMaxBytes(maxBytes);
+    downloader->download(address, true, fromDisk);
+    return true;
 }
 
 void ContentDownloader::update() {
@@ -65,8 +75,9 @@ eng::Sequence ContentDownloader::downloadPlist() {
     co_await eng::waitSeconds(0.1);
     if (menuOpened_ || !downloader) co_return;
     isDownloadDataBase = false;
-    downloader->download(plistUrlForDownload, true, fromDisk);
+    bool started = startDownload(plistUrlForDownload, kConfigurationMaxBytes, "configuration");
     plat::Log::info("tai plist ");
+    if (!started) openMainMenu();
 }
 
 void ContentDownloader::OnSavedToDisk(const std::string& path) {
@@ -94,7 +105,7 @@ std::optional<std::string> ContentDownloader::accept(const std::string& path, bo
     }
     std::error_code ec;
     if (problem) {
-        plat::Log::warningf("Downloaded file {} is not used: {}", path, *problem);
+        plat::Log::warningf("Downloaded file {} is not used: {}", path, plat::Log::excerpt(*problem));
         fs::remove(path, ec);
         return std::nullopt;
     }

@@ -2,11 +2,13 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "core/RemoteConfig.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Sequence.h"
@@ -37,6 +39,9 @@ public:
     // Limits of each download, so that the start-up always reaches the main menu.
     std::chrono::milliseconds connectTimeout{5000};
     std::chrono::milliseconds totalTimeout{20000};
+    // The most bytes each kind of download may bring; the shipped database has 120 KiB.
+    static constexpr std::size_t kDatabaseMaxBytes = 4u << 20;
+    static constexpr std::size_t kConfigurationMaxBytes = RemoteConfig::kMaxBytes;
 
     // The kept downloads, and the folder where a download waits for its check.
     static std::filesystem::path downloadFolder();
@@ -67,6 +72,8 @@ protected:
 
 private:
     eng::Sequence downloadPlist();
+    // Starts one download with the limit of its kind; false, after an info line, when it has no address.
+    bool startDownload(const std::string& address, std::size_t maxBytes, const char* what);
     void openMainMenu();
     // Moves a checked download from the incoming folder into place; nothing when the check fails.
     std::optional<std::string> accept(const std::string& path, bool database);

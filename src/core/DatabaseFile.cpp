@@ -56,14 +56,38 @@ struct Verdict {
 
 Verdict unfit(std::string why) { return {Verdict::Unfit, std::move(why)}; }
 
+// Whether a table is one the game reads; table names are matched as SQLite matches them, without case.
+bool isGameTable(const std::string& name) {
+    const std::string wanted = lower(name);
+    return std::any_of(tableShapes().begin(), tableShapes().end(),
+                       [&](const TableShape& t) { return lower(t.name) == wanted; });
+}
+
+// The file's schema holds the game's tables, their indexes and SQLite's own tables, nothing else: a trigger or a
+// view would run with every read or write the game makes.
+std::optional<std::string> foreignObject(SQLite::Database& db) {
+    SQLite::Statement objects(db, "SELECT type, name, tbl_name FROM sqlite_master");
+    while (objects.executeStep()) {
+        std::string type = objects.getColumn(0).getString();
+        std::string name = objects.getColumn(1).getString();
+        bool internal = lower(name).rfind("sqlite_", 0) == 0 && (type == "table" || type == "index");
+        bool fits = internal || (type == "table" && isGameTable(name)) ||
+                    (type == "index" && isGameTable(objects.getColumn(2).getString()));
+        if (!fits) return fmt::format("the schema holds the {} {}, which the game does not use", type, name);
+    }
+    return std::nullopt;
+}
+
 Verdict checkNow(const fs::path& file) {
     std::error_code ec;
     if (!fs::is_regular_file(file, ec)) return unfit("no such file");
     if (fs::file_size(file, ec) == 0) return unfit("the file is empty");
     try {
         SQLite::Database db(file.string(), SQLite::OPEN_READONLY);
+        DatabaseFile::harden(db);
         std::string verdict = db.execAndGet("PRAGMA quick_check").getString();
         if (verdict != "ok") return unfit("quick_check: " + verdict);
+        if (auto foreign = foreignObject(db)) return unfit(*foreign);
         for (const TableShape& t : tableShapes()) {
             SQLite::Statement isTable(
                 db, "SELECT COUNT(*) FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE");
@@ -83,7 +107,10 @@ Verdict checkNow(const fs::path& file) {
             for (const std::string& n : t.named)
                 if (!names.count(n)) return unfit(fmt::format("table {} has no column {}", t.name, n));
         }
-        SQLite::Statement levels(db, "SELECT COUNT(DISTINCT LEVELS) FROM GamePlay WHERE LEVELS BETWEEN 1 AND ?");
+        // Each level looked up as the game's own queries do, so that the column's declared type plays the same part.
+        SQLite::Statement levels(db,
+                                 "WITH RECURSIVE n(level) AS (SELECT 1 UNION ALL SELECT level + 1 FROM n WHERE level < ?)"
+                                 " SELECT COUNT(*) FROM n WHERE EXISTS (SELECT 1 FROM GamePlay WHERE LEVELS = n.level)");
         levels.bind(1, DatabaseFile::kLevelCount);
         levels.executeStep();
         int found = levels.getColumn(0).getInt();
@@ -141,6 +168,12 @@ std::optional<std::string> DatabaseFile::problem(const fs::path& file) {
 }
 
 void DatabaseFile::forgetChecks() { keptChecks().clear(); }
+
+void DatabaseFile::harden(SQLite::Database& db) {
+    sqlite3* handle = db.getHandle();
+    sqlite3_db_config(handle, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(handle, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+}
 
 bool DatabaseFile::ensureLocalCopy() {
     fs::path local = localPath();
@@ -210,7 +243,9 @@ std::unique_ptr<SQLite::Database> DatabaseFile::open(Access access, SourceLog lo
             return nullptr;
         }
         int flags = access == Access::Write ? SQLite::OPEN_READWRITE : SQLite::OPEN_READONLY;
-        return std::make_unique<SQLite::Database>(choice.path.string(), flags);
+        auto db = std::make_unique<SQLite::Database>(choice.path.string(), flags);
+        harden(*db);
+        return db;
     } catch (const std::exception& e) {
         Log::errorf("cannot open the level database: {}", e.what());
         return nullptr;

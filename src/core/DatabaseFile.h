@@ -45,11 +45,15 @@ public:
                     const std::function<void(SQLite::Database&)>& work);
 
     // What makes a file unfit to serve as the level database, or nothing when it is fit: it must open read-only,
-    // pass PRAGMA quick_check, hold the tables and columns the game reads, and a GamePlay row for each of the
-    // 280 levels. The result is kept until the file's size or modification time changes.
+    // pass PRAGMA quick_check, hold the tables and columns the game reads and nothing but them and their indexes
+    // (no trigger, no view), and a GamePlay row for each of the 280 levels. The result is kept until the file's
+    // size or modification time changes.
     static std::optional<std::string> problem(const std::filesystem::path& file);
     // Forgets the kept check results.
     static void forgetChecks();
+    // Sets a new connection to the level database to trust nothing in the file's schema: SQLite's defensive
+    // mode on, trusted_schema off. Every connection gets it before its first statement.
+    static void harden(SQLite::Database& db);
 
     static constexpr int kLevelCount = 280;
 };

@@ -47,8 +47,15 @@ void MenuController::start() {
 bool MenuController::checkNewVersion() {
     plat::SettingsStore& store = plat::SettingsStore::current();
     const std::filesystem::path source = RemoteConfig::sourceFile();
+    // An over-long file is neither read nor copied into the settings.
+    std::error_code sizeError;
+    if (auto size = std::filesystem::file_size(source, sizeError); !sizeError && size > RemoteConfig::kMaxBytes) {
+        plat::Log::errorf("Remote configuration {} has {} bytes, more than {}; the menu's start step ends here",
+                          source.string(), size, RemoteConfig::kMaxBytes);
+        return false;
+    }
     auto text = plat::Paths::readFile(source);
-    if (!text) {
+    if (!text || text->size() > RemoteConfig::kMaxBytes) {
         plat::Log::errorf("Remote configuration {} cannot be read; the menu's start step ends here", source.string());
         return false;
     }
@@ -58,11 +65,11 @@ bool MenuController::checkNewVersion() {
     auto config = plat::PropertyList::parse(*text, &fault);
     if (!config) {
         plat::Log::errorf("Remote configuration {} does not parse ({}); the menu's start step ends here",
-                          source.string(), fault);
+                          source.string(), plat::Log::excerpt(fault));
         return false;
     }
-    plat::Log::info("Content of plist menu::" + *text);
-    plat::Log::info("Version code:::" + store.getString(GameConstan::KEY_VERSION_CODE));
+    plat::Log::info("Content of plist menu::" + plat::Log::excerpt(*text));
+    plat::Log::info("Version code:::" + plat::Log::excerpt(store.getString(GameConstan::KEY_VERSION_CODE)));
 
     const std::array<std::string_view, 5> copied{GameConstan::custom_popup_name, GameConstan::custom_popup_text,
                                                  GameConstan::custom_popup_url, GameConstan::custom_popup_canShow,

@@ -1,6 +1,7 @@
 // The remote configuration as the main menu keeps it: the whole property-list text under "KEY_CONTENT_PLIST".
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -10,6 +11,9 @@
 
 class RemoteConfig {
 public:
+    // The most bytes a configuration may have, downloaded or stored; the packed one has about a thousand.
+    static constexpr std::size_t kMaxBytes = 256u << 10;
+
     // The file the main menu reads: the downloaded one named under "PATH_PLIST" when it exists, else the
     // packed "/Raw/Skilloro.plist" under the data path.
     static std::filesystem::path sourceFile();

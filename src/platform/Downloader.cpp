@@ -36,6 +36,8 @@ struct Downloader::Impl {
         bool local = false;
         CURL* easy = nullptr;      // network transfers
         std::string body;
+        std::size_t maxBytes = kDefaultMaxBytes;
+        bool tooLarge = false;
         float fraction = 0.0f;
         float reported = -1.0f;
         char curlError[CURL_ERROR_SIZE] = {};
@@ -45,6 +47,7 @@ struct Downloader::Impl {
     fs::path folder;
     std::chrono::milliseconds connectTimeout = kDefaultConnectTimeout;
     std::chrono::milliseconds totalTimeout = kDefaultTotalTimeout;
+    std::size_t maxBytes = kDefaultMaxBytes;
     std::map<int, Listener> listeners;
     int nextId = 1;
     std::vector<std::unique_ptr<Request>> waiting;  // local reads and failed starts, handled at the next poll
@@ -84,7 +87,7 @@ struct Downloader::Impl {
     }
 
     void emitError(const Request& r, const std::string& message) {
-        Log::warningf("Download of \"{}\" failed: {}", r.address, message);
+        Log::warningf("Download of \"{}\" failed: {}", Log::excerpt(r.address), Log::excerpt(message));
         each([&](Listener& l) { if (l.error) l.error(message); });
     }
     void emitProgress(Request& r, float fraction) {
@@ -112,9 +115,18 @@ struct Downloader::Impl {
         if (r.autoSave) each([&](Listener& l) { if (l.saved) l.saved(path); });
     }
 
+    static std::string tooLargeText(const Request& r) {
+        return "larger than the limit of " + std::to_string(r.maxBytes) + " bytes";
+    }
+
     void readLocal(Request& r) {
         if (!Paths::fileExists(r.localPath)) {
             emitError(r, "no such file: " + r.localPath.string());
+            return;
+        }
+        std::error_code ec;
+        if (fs::file_size(r.localPath, ec) > r.maxBytes && !ec) {
+            emitError(r, tooLargeText(r));
             return;
         }
         std::optional<std::string> data = Paths::readFile(r.localPath);
@@ -126,6 +138,10 @@ struct Downloader::Impl {
     }
 
     void finishTransfer(Request& r, CURLcode code) {
+        if (r.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+            emitError(r, tooLargeText(r));
+            return;
+        }
         if (code != CURLE_OK) {
             emitError(r, r.curlError[0] ? r.curlError : curl_easy_strerror(code));
             return;
@@ -139,9 +155,16 @@ struct Downloader::Impl {
         finish(r, r.body);
     }
 
+    // Receives the body after decompression, so the limit holds for what a small compressed body unpacks to.
     static size_t onData(char* data, size_t size, size_t count, void* user) {
-        static_cast<Request*>(user)->body.append(data, size * count);
-        return size * count;
+        auto* r = static_cast<Request*>(user);
+        size_t n = size * count;
+        if (n > r->maxBytes - r->body.size()) {
+            r->tooLarge = true;
+            return 0;  // ends the transfer
+        }
+        r->body.append(data, n);
+        return n;
     }
     static int onProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
         if (total > 0) static_cast<Request*>(user)->fraction = static_cast<float>(now) / static_cast<float>(total);
@@ -215,6 +238,7 @@ struct Downloader::Impl {
         curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(connectTimeout.count()));
         curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(totalTimeout.count()));
         curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
+        curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(r.maxBytes));
         curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Impl::onData);
         curl_easy_setopt(e, CURLOPT_WRITEDATA, &r);
         curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
@@ -233,6 +257,7 @@ struct Downloader::Impl {
         auto r = std::make_unique<Request>();
         r->address = std::string(address);
         r->autoSave = autoSave;
+        r->maxBytes = maxBytes;
         if (address.empty()) r->failure = "empty address";
         else if (autoSave && folder.empty()) r->failure = "no save folder set";
         else if (local) prepareLocal(*r);
@@ -285,6 +310,7 @@ void Downloader::setSaveFolder(std::filesystem::path folder) { impl_->folder = s
 const std::filesystem::path& Downloader::saveFolder() const { return impl_->folder; }
 void Downloader::setConnectTimeout(std::chrono::milliseconds timeout) { impl_->connectTimeout = timeout; }
 void Downloader::setTotalTimeout(std::chrono::milliseconds timeout) { impl_->totalTimeout = timeout; }
+void Downloader::setMaxBytes(std::size_t bytes) { impl_->maxBytes = bytes; }
 
 int Downloader::subscribe(Listener listener) {
     int id = impl_->nextId++;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -26,6 +27,7 @@ public:
 
     static constexpr std::chrono::milliseconds kDefaultConnectTimeout{10000};
     static constexpr std::chrono::milliseconds kDefaultTotalTimeout{60000};
+    static constexpr std::size_t kDefaultMaxBytes = 16u << 20;
 
     Downloader();
     ~Downloader();
@@ -38,6 +40,8 @@ public:
     // Apply to downloads started afterwards.
     void setConnectTimeout(std::chrono::milliseconds timeout);
     void setTotalTimeout(std::chrono::milliseconds timeout);
+    // The most bytes a download may bring, counted after decompression; past it the download fails.
+    void setMaxBytes(std::size_t bytes);
 
     // Returns an id for unsubscribe(); listeners may (un)subscribe from inside a callback.
     int subscribe(Listener listener);

@@ -215,6 +215,7 @@ bool SettingsStore::save() {
     }
     changed_.clear();
     cleared_ = false;
+    ++commits_;
     return true;
 }
 

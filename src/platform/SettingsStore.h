@@ -43,6 +43,8 @@ public:
     // Commits every change since the last save in one transaction. On failure nothing of it is committed,
     // the changes stay pending for the next save, the error is logged and false comes back.
     bool save();
+    // How many saves have written to the file since it was opened.
+    int commits() const { return commits_; }
     void onApplicationPause() { save(); }
     void onApplicationQuit() { save(); }
 
@@ -70,6 +72,7 @@ private:
     std::map<std::string, Value, std::less<>> values_;
     std::set<std::string, std::less<>> changed_;  // keys written or deleted since the last save
     bool cleared_ = false;                        // deleteAll since the last save
+    int commits_ = 0;
 };
 
 }  // namespace plat

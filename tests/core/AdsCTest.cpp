@@ -184,9 +184,9 @@ TEST_F(AdsCTest, TheExitMomentIsSavedAtPauseQuitDeactivationAndDestruction) {
     const Case cases[] = {
         {"pause", [](AdsC&) { eng::Engine::get().applicationPause(true); }, true},
         {"resume", [](AdsC&) { eng::Engine::get().applicationPause(false); }, false},
-        {"quit", [](AdsC&) { eng::Engine::get().applicationQuit(); }, true},
         {"deactivation", [](AdsC& a) { a.gameObject()->setActive(false); }, true},
         {"destruction", [this](AdsC& a) { engine().destroy(a.gameObject()), frames(1); }, true},
+        {"quit", [](AdsC&) { eng::Engine::get().applicationQuit(); }, true},  // last: nothing runs after a quit
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.when);
@@ -206,6 +206,19 @@ TEST_F(AdsCTest, TheExitMomentIsSavedAtPauseQuitDeactivationAndDestruction) {
         plat::SettingsStore reopened(plat::Paths::persistentDataPath() / "settings.db");
         EXPECT_EQ(reopened.getString(AdsC::kDateOfExitKey), text) << "the store is flushed";
     }
+}
+
+TEST_F(AdsCTest, TheQuitCommitsTheSettingsOnce) {
+    AdsC* ads = service();
+    store().setInt("coins", 7);
+    const int before = store().commits();
+    eng::Engine::get().applicationQuit();
+    engine().destroy(ads->gameObject());
+    frames(1);
+    EXPECT_EQ(store().commits(), before + 1);
+    plat::SettingsStore reopened(plat::Paths::persistentDataPath() / "settings.db");
+    EXPECT_EQ(reopened.getInt("coins"), 7);
+    EXPECT_FALSE(reopened.getString(AdsC::kDateOfExitKey).empty());
 }
 
 TEST_F(AdsCTest, AWakingServiceLoadsTheSavedMomentAndTakesTextThatIsNotADateTimeAsAbsent) {

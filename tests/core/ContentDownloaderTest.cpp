@@ -97,6 +97,8 @@ TEST_F(ContentDownloaderTest, EmptyAddressesOpenTheMenuInTheFirstFrameAndKeepBot
     EXPECT_EQ(engine().activeSceneName(), "MainMenu");
     EXPECT_EQ(store().getString("PATH_DATABASE"), kOldPath);
     EXPECT_EQ(store().getString("PATH_PLIST"), kOldPath);
+    EXPECT_TRUE(plat::Log::contains("No download address is configured for the level database"));
+    EXPECT_FALSE(plat::Log::contains("failed")) << "no address is no failed download";
 }
 
 TEST_F(ContentDownloaderTest, TheShippedObjectHasNoAddressesSoTheMenuOpensAtOnce) {
@@ -193,6 +195,37 @@ TEST_F(ContentDownloaderTest, HttpFailuresAndAStalledServerStillReachTheMenu) {
                                .totalTimeout = std::chrono::milliseconds(300)}));
         EXPECT_EQ(store().getString("PATH_DATABASE"), kOldPath);
         EXPECT_EQ(store().getString("PATH_PLIST"), kOldPath);
+    }
+}
+
+// Each kind of download has its own limit, on the bytes after decompression.
+TEST_F(ContentDownloaderTest, ADownloadPastTheLimitOfItsKindIsNotUsed) {
+    LocalHttpServer server(in);
+    const auto over = [&](const char* kind, std::size_t limit) { return server.url(std::string("/") + kind + "/" +
+                                                                                 std::to_string(limit + 1)); };
+    struct Case {
+        const char* what;
+        Setup setup;
+        const char* keptKey;
+    };
+    const Case cases[] = {
+        {"database without a length", {.database = over("unsized", ContentDownloader::kDatabaseMaxBytes)},
+         "PATH_DATABASE"},
+        {"compressed database", {.database = over("gzip", ContentDownloader::kDatabaseMaxBytes)}, "PATH_DATABASE"},
+        {"configuration",
+         {.database = server.url("/folder/Skilloro5.db"),
+          .plist = over("gzip", ContentDownloader::kConfigurationMaxBytes)},
+         "PATH_PLIST"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        store().setString("PATH_DATABASE", kOldPath);
+        plat::Log::clearCapture();
+        ASSERT_TRUE(reachMenu(c.setup));
+        EXPECT_EQ(store().getString(c.keptKey), kOldPath);
+        EXPECT_TRUE(plat::Log::contains("larger than the limit"));
+        const fs::path incoming = ContentDownloader::incomingFolder();
+        EXPECT_TRUE(!fs::exists(incoming) || fs::is_empty(incoming));
     }
 }
 

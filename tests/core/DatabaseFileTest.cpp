@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
 
 #include <functional>
 
@@ -81,6 +82,32 @@ TEST_F(DatabaseFileTest, ChoosesTheFileByWhatIsPresent) {
         {"downloaded copy lacks a table",
          [](DatabaseFileTest& t) { t.localAndDownload(280, {"DROP TABLE UpgradeRestaurant6"}); }, kLocal,
          "no table UpgradeRestaurant6"},
+        {"downloaded copy brings a trigger",
+         [](DatabaseFileTest& t) {
+             t.localAndDownload(280, {"CREATE TRIGGER wipe AFTER UPDATE ON GamePlay BEGIN DELETE FROM MISSION; END"});
+         },
+         kLocal, "the schema holds the trigger wipe"},
+        {"downloaded copy brings a view",
+         [](DatabaseFileTest& t) { t.localAndDownload(280, {"CREATE VIEW Levels AS SELECT * FROM GamePlay"}); },
+         kLocal, "the schema holds the view Levels"},
+        {"downloaded copy brings a table of its own",
+         [](DatabaseFileTest& t) { t.localAndDownload(280, {"CREATE TABLE Extra (x)"}); }, kLocal,
+         "the schema holds the table Extra"},
+        {"downloaded copy with more indexes",
+         [](DatabaseFileTest& t) {
+             t.localAndDownload(280, {"CREATE INDEX byLevel ON GamePlay (LEVELS)", "CREATE INDEX m ON MISSION (CONTENT)",
+                                      "ANALYZE"});
+         },
+         kDownloaded, nullptr},
+        {"downloaded copy declares its level numbers as text",
+         [](DatabaseFileTest& t) {
+             t.localAndDownload(280, {"ALTER TABLE GamePlay RENAME TO Old",
+                                      "CREATE TABLE GamePlay (LEVELS TEXT, LEVEL_TIME, CUSTOMER_COUNT, STAR1_GOAL,"
+                                      " STAR2_GOAL, STAR3_GOAL, CUSTOMER_TIME, C7, C8, C9, C10, C11, ORDER_KINDS,"
+                                      " GOAL_TYPE, C14, STAR, UNLOCK)",
+                                      "INSERT INTO GamePlay SELECT * FROM Old", "DROP TABLE Old"});
+         },
+         kDownloaded, nullptr},
         {"downloaded copy named but gone",
          [](DatabaseFileTest& t) {
              test::writeLevelDatabase(t.local(), kLocal);
@@ -197,6 +224,19 @@ TEST_F(DatabaseFileTest, ACheckedFileIsCheckedAgainOnceItChanges) {
     ASSERT_EQ(DatabaseFile::problem(packed()), std::nullopt);
     ASSERT_TRUE(plat::Paths::writeFile(packed(), "damaged afterwards"));
     EXPECT_NE(DatabaseFile::problem(packed()), std::nullopt);
+}
+
+// Nothing in a file's schema is trusted: no function with side effects from a trigger or view, no schema writes.
+TEST_F(DatabaseFileTest, EveryConnectionTrustsNothingInTheSchema) {
+    test::writeLevelDatabase(packed(), kPacked);
+    for (auto access : {DatabaseFile::Access::Read, DatabaseFile::Access::Write}) {
+        auto db = DatabaseFile::open(access);
+        ASSERT_NE(db, nullptr);
+        EXPECT_EQ(db->execAndGet("PRAGMA trusted_schema").getInt(), 0);
+        int defensive = 0;
+        sqlite3_db_config(db->getHandle(), SQLITE_DBCONFIG_DEFENSIVE, -1, &defensive);
+        EXPECT_EQ(defensive, 1);
+    }
 }
 
 TEST_F(DatabaseFileTest, ReadersCannotWriteAndWritersCanOnlyOpenAnExistingFile) {

@@ -175,6 +175,30 @@ TEST_F(MenuControllerTest, ABrokenConfigurationEndsTheStartStepWhereItFailsWithA
     }
 }
 
+// Outside text reaches the log as a short excerpt with its control characters escaped, and an over-long
+// configuration never reaches the settings.
+TEST_F(MenuControllerTest, TheConfigurationIsLoggedAsAnEscapedExcerptAndAnOverLongOneIsNotStored) {
+    Keys keys = fullConfig();
+    keys["AdsOnMenu"] = "\x1b]0;owned\x07\x1b[2J";  // the first key, so within the excerpt
+    keys["custom_popup_text"] = std::string(5000, 'x');
+    pack(plist(keys));
+    startMenu();
+    std::string logged;
+    for (const auto& line : plat::Log::captured())
+        if (line.text.rfind("Content of plist menu::", 0) == 0) logged = line.text;
+    EXPECT_NE(logged.find("\\x1b]0;owned\\x07\\x1b[2J"), std::string::npos) << logged;
+    EXPECT_EQ(logged.find('\x1b'), std::string::npos);
+    EXPECT_LT(logged.size(), 400u);
+
+    store().setString("KEY_CONTENT_PLIST", "earlier");
+    keys["custom_popup_text"] = std::string(RemoteConfig::kMaxBytes, 'x');
+    pack(plist(keys));
+    plat::Log::clearCapture();
+    startMenu();
+    EXPECT_EQ(store().getString("KEY_CONTENT_PLIST"), "earlier");
+    EXPECT_TRUE(plat::Log::contains("more than 262144"));
+}
+
 TEST_F(MenuControllerTest, ThePackedConfigurationHoldsEveryKeyTheGameReadsAsText) {
     plat::Paths::setDataPath(GAME_SOURCE_DIR "/content");
     auto text = plat::Paths::readFile(RemoteConfig::sourceFile());

@@ -187,6 +187,41 @@ TEST_F(DownloaderTest, HttpFailuresWriteNothing) {
     EXPECT_TRUE(savedFolderEntries().empty());
 }
 
+// The limit counts the bytes after decompression, with or without a declared length, and for local files too.
+TEST_F(DownloaderTest, ADownloadPastItsLimitFailsAndWritesNothing) {
+    LocalHttpServer server;
+    writeFile(root / "in" / "large.db", std::string(70000, 'x'));
+    constexpr std::size_t kLimit = 64 << 10;
+    struct Case {
+        std::string address;
+        bool local;
+        std::size_t expected;  // bytes delivered; 0: refused
+    } cases[] = {
+        {server.url("/unsized/60000"), false, 60000},
+        {server.url("/gzip/60000"), false, 60000},
+        {server.url("/big.bin"), false, 0},
+        {server.url("/unsized/70000"), false, 0},
+        {server.url("/gzip/4000000"), false, 0},
+        {(root / "in" / "large.db").string(), true, 0},
+    };
+    downloader.setMaxBytes(kLimit);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address);
+        fs::remove_all(saveDir);
+        rec = {};
+        downloader.download(c.address, true, c.local);
+        pump();
+        if (c.expected) {
+            EXPECT_EQ(rec.outcome(), (std::vector<std::string>{"completed", "saved"}));
+            EXPECT_EQ(rec.data.size(), c.expected);
+            continue;
+        }
+        EXPECT_EQ(rec.outcome(), kFailure);
+        EXPECT_NE(rec.error.find("limit of 65536 bytes"), std::string::npos) << rec.error;
+        EXPECT_TRUE(savedFolderEntries().empty());
+    }
+}
+
 TEST_F(DownloaderTest, WithoutAutoSaveOnlyCompletedIsReported) {
     LocalHttpServer server;
     downloader.download(server.url("/files/a.txt"), false);

@@ -7,6 +7,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <zlib.h>
+
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -27,6 +29,23 @@ std::string response(int status, std::string_view reason, std::string_view body)
            "\r\nContent-Type: application/octet-stream\r\nContent-Length: " + std::to_string(body.size()) +
            "\r\nConnection: close\r\n\r\n" + std::string(body);
 }
+
+// n bytes of one letter in a gzip stream: a few kilobytes for megabytes.
+std::string gzipped(std::size_t n, char fill) {
+    std::string plain(n, fill), out(compressBound(uLong(n)) + 64, '\0');
+    z_stream z{};
+    deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY);  // 16: gzip framing
+    z.next_in = reinterpret_cast<Bytef*>(plain.data());
+    z.avail_in = uInt(plain.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = uInt(out.size());
+    deflate(&z, Z_FINISH);
+    out.resize(z.total_out);
+    deflateEnd(&z);
+    return out;
+}
+
+std::size_t sizeAfter(const std::string& path, std::size_t prefix) { return std::stoul(path.substr(prefix)); }
 
 }  // namespace
 
@@ -99,6 +118,12 @@ void LocalHttpServer::serve(int client) {
         std::ifstream in(folder_ / path.substr(8), std::ios::binary);
         std::string bytes(std::istreambuf_iterator<char>(in), {});
         sendAll(client, in.is_open() ? response(200, "OK", bytes) : response(404, "Not Found", "not found"));
+    } else if (path.rfind("/gzip/", 0) == 0) {
+        std::string body = gzipped(sizeAfter(path, 6), 'z');
+        sendAll(client, "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: " + std::to_string(body.size()) +
+                            "\r\nConnection: close\r\n\r\n" + body);
+    } else if (path.rfind("/unsized/", 0) == 0) {
+        sendAll(client, "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + std::string(sizeAfter(path, 9), 'u'));
     } else if (path == "/big.bin") {
         sendAll(client, response(200, "OK", bigBody()));
     } else if (path == "/slow.txt") {

@@ -13,6 +13,8 @@ namespace testsupport {
 //   /files/<name>  200 with body()         /big.bin  200 with bigBody()
 //   /slow.txt      headers and part of the body, then nothing until the client gives up
 //   /folder/<name> 200 with the bytes of that file in the folder given at construction, else 404
+//   /gzip/<n>      200 with n bytes of 'z', sent gzip-compressed
+//   /unsized/<n>   200 with n bytes of 'u' and no length: the body ends when the connection closes
 //   anything else  404
 class LocalHttpServer {
 public:
