@@ -14,6 +14,7 @@
 #include "platform/SettingsStore.h"
 #include "scenes/SceneTable.h"
 #include "support/Serving.h"
+#include "support/TutorialKeys.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ void BM_LevelFrame(benchmark::State& state) {
     plat::Log::setQuiet(true);
     plat::Paths::setPersistentDataPath(folder);
     plat::SettingsStore::resetCurrent();
-    plat::SettingsStore::current().setInt("TutorialDay1", 1);
+    test::storeTutorialsDone(plat::SettingsStore::current());
     {
         using GS = GameSetting;
         // A coin level that lasts as long as the benchmark: customers keep coming and never run out of patience.

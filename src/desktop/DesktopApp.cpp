@@ -115,7 +115,7 @@ void DesktopApp::startGame() {
 // What the main menu and the map do before a level: the upgrade state, then the shared level pick.
 int DesktopApp::prepareLevel(int level) {
     SetData().InitValue();
-    return LevelPick::prepare(level, LevelQueries::shared());
+    return LevelPick::prepare(level);
 }
 
 bool DesktopApp::pollEvents() {

@@ -7,6 +7,7 @@
 #include "core/LevelQueries.h"
 #include "core/RestaurantProfile.h"
 #include "core/SettingsStoreX.h"
+#include "map/LoadData.h"
 
 int LevelPick::prepare(int level, LevelQueries& queries) {
     const RestaurantProfile* profile = RestaurantProfile::forLevel(level);
@@ -15,6 +16,12 @@ int LevelPick::prepare(int level, LevelQueries& queries) {
     loadRestaurantCounts(level);
     return profile->gameplayScene;
 }
+
+int LevelPick::prepare(int level) { return prepare(level, queries()); }
+
+int LevelPick::reload() { return prepare(GameSetting::Num_Levels); }
+
+LevelQueries& LevelPick::queries() { return LoadData::instance ? *LoadData::instance : LevelQueries::shared(); }
 
 void LevelPick::loadRows(int level, LevelQueries& queries) {
     GameSetting::Num_Levels = level;

@@ -9,6 +9,13 @@ public:
     // map's level button does), then its restaurant's counts (what the level popup does). Returns the build index
     // of its kitchen, or -1 for a level outside the restaurants (then nothing changes).
     static int prepare(int level, LevelQueries& queries);
+    // The same through queries().
+    static int prepare(int level);
+    // The level being played again (Replay, restart): prepare(Num_Levels).
+    static int reload();
+
+    // The map's published level queries, or the process-wide ones when no map has run (tests, --level).
+    static LevelQueries& queries();
 
     // Num_Levels and the level's GamePlay, TimeInitCus and Food rows.
     static void loadRows(int level, LevelQueries& queries);

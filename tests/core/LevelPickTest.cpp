@@ -8,6 +8,7 @@
 #include "core/LevelQueries.h"
 #include "core/RestaurantProfile.h"
 #include "level/LevelPick.h"
+#include "map/LoadData.h"
 
 namespace {
 
@@ -53,6 +54,16 @@ TEST_F(LevelPickTest, AbsentKeysGiveOneAndALevelOutsideTheRestaurantsChangesNoth
         EXPECT_EQ(S::Round_Pan_Num, 3);
         EXPECT_EQ(S::CokeUp, 3);
     }
+}
+
+TEST_F(LevelPickTest, AReloadWithoutAMapReadsThroughTheProcessWideQueries) {
+    test::writeLevelDatabase(contentDir() / "Skilloro5.db", 11);
+    LoadData::instance = nullptr;
+    S::Num_Levels = 45;
+    S::CUS_NUM = 0;
+    EXPECT_EQ(&LevelPick::queries(), &LevelQueries::shared());
+    EXPECT_EQ(LevelPick::reload(), 6);
+    EXPECT_EQ(S::CUS_NUM, 11);
 }
 
 }  // namespace

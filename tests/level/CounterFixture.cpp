@@ -20,6 +20,7 @@
 #include "scenes/CustomerTemplate.h"
 #include "scenes/FlightTemplate.h"
 #include "scenes/LevelTemplates.h"
+#include "support/TutorialKeys.h"
 
 namespace test {
 
@@ -53,6 +54,7 @@ void resetCounterStatics() {
 
 CounterFixture::CounterFixture() {
     resetCounterStatics();
+    storeTutorialsDone(plat::SettingsStore::current());
     auto& res = engine().resources();
     scenes::registerLevelTemplates(res);
     for (const char* clip : {"Sound/Customer/footsteps", "Sound/Customer/hello1", "Sound/Customer/hello2",

@@ -14,6 +14,7 @@
 #include "scenes/GameplayScene.h"
 #include "scenes/SceneTable.h"
 #include "stations/StationRules.h"
+#include "support/TutorialKeys.h"
 
 namespace test {
 
@@ -42,8 +43,8 @@ LevelFixture::LevelFixture() {
     resetLevelState();
     for (int i = 1; i <= 8; ++i)
         engine().resources().registerTemplate("Prefab/Customer" + std::to_string(i), plainCustomer);
-    // The day-1 tutorial is done, so the goal popup shows at the level start.
-    store().setInt("TutorialDay1", 1);
+    // Every tutorial is done, so the goal popup shows at the level start and no lesson holds the level.
+    storeTutorialsDone(store());
 }
 
 LevelFixture::~LevelFixture() { plat::Log::stopCapture(); }
