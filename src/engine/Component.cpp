@@ -42,17 +42,21 @@ void Component::refresh() {
         ownsSequences_ = false;
         Engine::get().sequences().stopAll(this);
     }
+    // Joins or leaves the per-frame calls; also after a move, which takes the whole subtree out of them.
+    if (inUpdates_ || (active_ && started_)) Engine::get().syncUpdate(this);
 }
 
 void Component::runStart() {
     ComponentScope scope(this);
     started_ = true;
     start();
+    if (active_) Engine::get().syncUpdate(this);
 }
 
 void Component::runUpdate() {
     ComponentScope scope(this);
     update();
+    if (noUpdate_) Engine::get().syncUpdate(this);
 }
 
 void Component::runDestroy() {
@@ -63,6 +67,7 @@ void Component::runDestroy() {
         onDisable();
     }
     destroyed_ = true;
+    if (inUpdates_) Engine::get().syncUpdate(this);
     onDestroy();
     if (ownsSequences_) Engine::get().sequences().stopAll(this);
     ownsSequences_ = false;

@@ -57,7 +57,8 @@ protected:
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
-    virtual void update() {}
+    // Only components that override it get per-frame calls (the base marks its component as not needing them).
+    virtual void update() { noUpdate_ = true; }
     virtual void onDisable() {}
     virtual void onDestroy() {}
 
@@ -84,6 +85,11 @@ private:
     bool startQueued_ = false;
     bool destroyed_ = false;
     bool ownsSequences_ = false;
+    bool noUpdate_ = false;
+    // Place in the engine's list of per-frame calls, kept in hierarchy order.
+    bool inUpdates_ = false;
+    Component* prevUpdate_ = nullptr;
+    Component* nextUpdate_ = nullptr;
 };
 
 }  // namespace eng

@@ -105,14 +105,89 @@ void Engine::runStarts() {
 }
 
 void Engine::runUpdates() {
+    // Over a copy: calls change the list. One hidden or destroyed meanwhile is skipped; one that joins waits for
+    // the next frame. Components stay in memory until the destruction phase, so the copy never dangles.
     updateList_.clear();
-    walkActive(loadedScenes(), [&](GameObject* o) {
-        for (const auto& c : o->components())
-            if (c->active_ && c->started_) updateList_.push_back(c.get());
-        return true;
-    });
+    for (Component* c = firstUpdate_; c; c = c->nextUpdate_) updateList_.push_back(c);
     for (Component* c : updateList_)
-        if (c->active_ && c->started_ && !c->destroyed_) c->runUpdate();
+        if (c->inUpdates_) c->runUpdate();
+}
+
+// --- the per-frame calls ---------------------------------------------------
+
+// The last listed component of a subtree in hierarchy order: its children's (last first), then its own.
+Component* Engine::lastListed(const GameObject* o) {
+    if (o->updating_ == 0) return nullptr;
+    for (std::size_t i = o->children_.size(); i-- > 0;)
+        if (Component* c = lastListed(o->children_[i].get())) return c;
+    for (std::size_t k = o->components_.size(); k-- > 0;)
+        if (o->components_[k]->inUpdates_) return o->components_[k].get();
+    return nullptr;
+}
+
+Component* Engine::listedBefore(const Component* c) const {
+    const GameObject* at = c->owner_;
+    const auto& own = at->components_;
+    std::size_t k = 0;
+    while (k < own.size() && own[k].get() != c) ++k;
+    while (k-- > 0)
+        if (own[k]->inUpdates_) return own[k].get();
+    for (;;) {
+        const auto& siblings = at->parent_ ? at->parent_->children_ : at->scene_->roots_;
+        std::size_t i = 0;
+        while (i < siblings.size() && siblings[i].get() != at) ++i;
+        while (i-- > 0)
+            if (Component* p = lastListed(siblings[i].get())) return p;
+        if (!at->parent_) break;
+        at = at->parent_;
+        for (std::size_t j = at->components_.size(); j-- > 0;)
+            if (at->components_[j]->inUpdates_) return at->components_[j].get();
+    }
+    // The kept objects come after the active scene.
+    if (at->scene_ == persistent_.get())
+        for (std::size_t i = active_->roots_.size(); i-- > 0;)
+            if (Component* p = lastListed(active_->roots_[i].get())) return p;
+    return nullptr;
+}
+
+void Engine::linkUpdate(Component* c) {
+    Component* before = listedBefore(c);
+    Component* after = before ? before->nextUpdate_ : firstUpdate_;
+    c->prevUpdate_ = before;
+    c->nextUpdate_ = after;
+    (before ? before->nextUpdate_ : firstUpdate_) = c;
+    (after ? after->prevUpdate_ : lastUpdate_) = c;
+    c->inUpdates_ = true;
+    ++updatingCount_;
+    for (GameObject* o = c->owner_; o; o = o->parent_) ++o->updating_;
+}
+
+void Engine::unlinkUpdate(Component* c) {
+    (c->prevUpdate_ ? c->prevUpdate_->nextUpdate_ : firstUpdate_) = c->nextUpdate_;
+    (c->nextUpdate_ ? c->nextUpdate_->prevUpdate_ : lastUpdate_) = c->prevUpdate_;
+    c->prevUpdate_ = c->nextUpdate_ = nullptr;
+    c->inUpdates_ = false;
+    --updatingCount_;
+    for (GameObject* o = c->owner_; o; o = o->parent_) --o->updating_;
+}
+
+void Engine::syncUpdate(Component* c) {
+    const bool want = c->active_ && c->started_ && !c->destroyed_ && !c->noUpdate_;
+    if (want && !c->inUpdates_) linkUpdate(c);
+    else if (!want && c->inUpdates_) unlinkUpdate(c);
+}
+
+void Engine::unlistUpdates(GameObject* o) {
+    if (o->updating_ == 0) return;
+    for (const auto& c : o->components_)
+        if (c->inUpdates_) unlinkUpdate(c.get());
+    for (const auto& child : o->children_) unlistUpdates(child.get());
+}
+
+void Engine::relistUpdates(GameObject* o) {
+    for (const auto& c : o->components_)
+        if (c->active_ && c->started_) syncUpdate(c.get());
+    for (const auto& child : o->children_) relistUpdates(child.get());
 }
 
 void Engine::forEachActiveComponent(const std::function<bool(Component*)>& fn) const {
@@ -256,6 +331,7 @@ void Engine::dontDestroyOnLoad(GameObject* object) {
     auto owned = root->detach();
     root->scene_ = persistent_.get();
     persistent_->roots_.push_back(std::move(owned));
+    relistUpdates(root);
 }
 
 void Engine::loadSceneNow(int buildIndex) {

@@ -98,6 +98,14 @@ public:
 
     void queueStart(Component* c);
 
+    // The per-frame calls, kept between frames in hierarchy order: a component joins them once it has started
+    // while shown, and leaves them when hidden, destroyed, or found to have no per-frame call.
+    std::size_t updatingCount() const { return updatingCount_; }
+    void syncUpdate(Component* c);
+    // A subtree about to move takes its per-frame calls out; after a move that runs no hooks they go back in.
+    void unlistUpdates(GameObject* subtree);
+    void relistUpdates(GameObject* subtree);
+
 private:
     // The active scene first, then the objects kept across scene loads: the order of every look-up.
     std::array<Scene*, 2> loadedScenes() const { return {active_.get(), persistent_.get()}; }
@@ -128,7 +136,14 @@ private:
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
     std::vector<Ref<Component>> pendingStarts_;
-    std::vector<Component*> updateList_;
+    Component* listedBefore(const Component* c) const;
+    static Component* lastListed(const GameObject* subtree);
+    void linkUpdate(Component* c);
+    void unlinkUpdate(Component* c);
+    Component* firstUpdate_ = nullptr;
+    Component* lastUpdate_ = nullptr;
+    std::size_t updatingCount_ = 0;
+    std::vector<Component*> updateList_;  // this frame's calls
     struct DelayedDestroy {
         Ref<GameObject> object;
         double due;

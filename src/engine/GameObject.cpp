@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/ComponentScope.h"
+#include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "platform/Log.h"
 
@@ -71,6 +72,8 @@ GameObject* GameObject::addChild(std::unique_ptr<GameObject> child) {
 GameObject* GameObject::createChild(std::string name) { return addChild(make(std::move(name))); }
 
 std::unique_ptr<GameObject> GameObject::detach() {
+    // Its per-frame calls leave with it; they join again, in their new place, as its hooks are refreshed.
+    if (updating_ > 0) Engine::get().unlistUpdates(this);
     auto& list = parent_ ? parent_->children_ : scene_->roots_;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == this; });
     std::unique_ptr<GameObject> self = std::move(*it);
@@ -130,9 +133,12 @@ void GameObject::setSiblingIndex(int index) {
     if (!list) return;
     int from = siblingIndex();
     int to = std::clamp(index, 0, static_cast<int>(list->size()) - 1);
+    if (from == to) return;
+    if (updating_ > 0) Engine::get().unlistUpdates(this);
     auto self = std::move((*list)[from]);
     list->erase(list->begin() + from);
     list->insert(list->begin() + to, std::move(self));
+    if (isLive()) Engine::get().relistUpdates(this);
 }
 
 GameObject* GameObject::find(std::string_view path) const {

@@ -122,6 +122,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     LifeToken life_;
+    int updating_ = 0;  // components of this subtree in the engine's per-frame calls
 };
 
 }  // namespace eng
