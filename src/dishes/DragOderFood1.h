@@ -1,9 +1,10 @@
 // The serving handler of restaurant 2's plates, glasses and side slots.
 #pragma once
 
-#include "dishes/ServingHandler.h"
+#include "dishes/KitchenServingHandler.h"
+#include "hud/TutorialRes2.h"
 
-class DragOderFood1 : public eng::Behaviour<DragOderFood1, ServingHandler> {
+class DragOderFood1 : public KitchenServingHandler<DragOderFood1, TutorialRes2> {
 public:
-    DragOderFood1() : eng::Behaviour<DragOderFood1, ServingHandler>(2) {}
+    DragOderFood1() : KitchenServingHandler<DragOderFood1, TutorialRes2>(2) {}
 };

@@ -1,9 +1,10 @@
 // The serving handler of restaurant 3's plates, glasses and side slots.
 #pragma once
 
-#include "dishes/ServingHandler.h"
+#include "dishes/KitchenServingHandler.h"
+#include "hud/TutorialRes3.h"
 
-class DragOderFood3 : public eng::Behaviour<DragOderFood3, ServingHandler> {
+class DragOderFood3 : public KitchenServingHandler<DragOderFood3, TutorialRes3> {
 public:
-    DragOderFood3() : eng::Behaviour<DragOderFood3, ServingHandler>(3) {}
+    DragOderFood3() : KitchenServingHandler<DragOderFood3, TutorialRes3>(3) {}
 };

@@ -1,9 +1,10 @@
 // The serving handler of restaurant 4's plates, glasses and side slots.
 #pragma once
 
-#include "dishes/ServingHandler.h"
+#include "dishes/KitchenServingHandler.h"
+#include "hud/TutorialRes4.h"
 
-class DragOderFood4 : public eng::Behaviour<DragOderFood4, ServingHandler> {
+class DragOderFood4 : public KitchenServingHandler<DragOderFood4, TutorialRes4> {
 public:
-    DragOderFood4() : eng::Behaviour<DragOderFood4, ServingHandler>(4) {}
+    DragOderFood4() : KitchenServingHandler<DragOderFood4, TutorialRes4>(4) {}
 };

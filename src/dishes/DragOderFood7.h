@@ -1,9 +1,10 @@
 // The serving handler of restaurant 7's plates, glasses and side slots.
 #pragma once
 
-#include "dishes/ServingHandler.h"
+#include "dishes/KitchenServingHandler.h"
+#include "hud/TutorialRes7.h"
 
-class DragOderFood7 : public eng::Behaviour<DragOderFood7, ServingHandler> {
+class DragOderFood7 : public KitchenServingHandler<DragOderFood7, TutorialRes7> {
 public:
-    DragOderFood7() : eng::Behaviour<DragOderFood7, ServingHandler>(7) {}
+    DragOderFood7() : KitchenServingHandler<DragOderFood7, TutorialRes7>(7) {}
 };

@@ -9,6 +9,7 @@
 #include "level/GameManage.h"
 #include "scenes/LevelPalette.h"
 #include "scenes/Ui.h"
+#include "scenes/kitchen/KitchenServing.h"
 #include "stations/Fried.h"
 
 namespace scenes {
@@ -47,6 +48,7 @@ void KitchenParts::build(const KitchenLook& look) {
     sides(look.sideMachine);
     supplies();
     recycleBin();
+    addServing(m_);
 }
 
 void KitchenParts::room() {
