@@ -11,6 +11,7 @@
 #include "scenes/RatingTemplate.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/SoundManagerTemplate.h"
+#include "scenes/StarUpgradeTemplate.h"
 
 namespace scenes {
 
@@ -42,6 +43,7 @@ void registerTemplates(eng::Engine& engine) {
     registerContentDownloaderTemplate(engine.resources());
     registerFriendsTemplate(engine.resources());
     registerLevelTemplates(engine.resources());
+    registerStarUpgradeTemplate(engine.resources());
 }
 
 void registerScenes(eng::Engine& engine) {

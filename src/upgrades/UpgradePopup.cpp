@@ -1,0 +1,123 @@
+// The purchase popup: opening, the purchase with its tile refresh and star effect, and its closes.
+#include "upgrades/UpgradePopup.h"
+
+#include "core/GameConstan.h"
+#include "core/SoundManager.h"
+#include "engine/AudioSource.h"
+#include "engine/Engine.h"
+#include "engine/MethodTable.h"
+#include "engine/RefRemap.h"
+#include "engine/Tween.h"
+#include "map/TopBarMap.h"
+#include "platform/SettingsStore.h"
+#include "upgrades/EffectUpgrade.h"
+#include "upgrades/TutorialUpgrade.h"
+#include "upgrades/UpgradeProducts.h"
+#include "upgrades/UpgradeTile.h"
+
+namespace {
+
+constexpr float kParkedX = -1024;
+
+}  // namespace
+
+void UpgradePopup::onEnable() {
+    if (eng::GameObject* bg = bgBlack.get()) bg->setActive(true);
+    buySuccessful = false;
+    closing_ = false;
+    eng::GameObject* popup = gameObject();
+    popup->transform().localScale = eng::Vec3::one();
+    eng::Tween::moveLocalX(popup, 0, 0.1f).setEase(eng::Ease::InOutSine);
+    if (eng::GameObject* row = countRow.get()) {
+        const UpgradeProduct* p = UpgradeProducts::find(restaurant_, _typeName);
+        row->setActive(p && p->press == UpgradeProduct::Press::Count);
+    }
+}
+
+void UpgradePopup::Upgrade() {
+    // Once bought or closing, the popup takes no second purchase at the old price.
+    if (buySuccessful || closing_) return;
+    if (SoundManager* sound = SoundManager::instance()) sound->SoundButtonClick();
+
+    const UpgradeProduct* p = UpgradeProducts::find(restaurant_, _typeName);
+    if (!p || !p->level || *p->level >= GameConstan::MaxUpgrade) return;
+
+    if (GameConstan::GetCoin() < _price || GameConstan::GetGem() < _priceGem) {
+        if (restaurant_ == 1 && TutorialUpgrade::isTutorial) close(0.15f);
+        return;
+    }
+
+    plat::SettingsStore& store = plat::SettingsStore::current();
+    const int newLevel = ++*p->level;
+    store.setInt(p->key, newLevel);
+    if (p->hasCookTime()) {
+        store.setInt(p->timeKey, setNew);
+        if (p->timeReal) *p->timeReal = static_cast<float>(setNew);
+        if (p->timeWhole) *p->timeWhole = setNew;
+    }
+    GameConstan::TruCoin(_price);
+    GameConstan::AddGem(-_priceGem);
+    buySuccessful = true;
+
+    if (TopBarMap* bar = TopBarMap::instance.get()) bar->updateCoinGem();
+    if (UpgradeTile* tile = findTile()) refreshTile(*tile, newLevel);
+    close(0.3f);
+}
+
+void UpgradePopup::Closed() {
+    if (closing_) return;
+    close(0.18f);
+    if (SoundManager* sound = SoundManager::instance()) sound->SoundButtonClosed();
+}
+
+UpgradeTile* UpgradePopup::findTile() const {
+    for (UpgradeTile* tile : eng::Engine::get().findObjectsOfType<UpgradeTile>())
+        if (tile->restaurant() == restaurant_ && tile->idProduct == idProductItem) return tile;
+    return nullptr;
+}
+
+void UpgradePopup::refreshTile(UpgradeTile& tile, int newLevel) {
+    tile.updateState();
+    // Up with a back-in ease on real time, back down linearly on game time, then the star.
+    const eng::Ref<eng::GameObject> target = tile.gameObject();
+    eng::Tween::scale(target.get(), {1.2f, 1.2f, 1}, 0.3f)
+        .setEase(eng::Ease::InBack)
+        .setRealTime()
+        .setOnComplete([target, newLevel] {
+            if (!target) return;
+            eng::Tween::scale(target.get(), eng::Vec3::one(), 0.3f).setOnComplete([target, newLevel] {
+                eng::GameObject* star = EffectUpgrade::showOn(target.get());
+                auto* sound = star ? star->getComponent<eng::AudioSource>() : nullptr;
+                if (sound && newLevel == GameConstan::MaxUpgrade) {
+                    sound->setClip(eng::Engine::get().resources().clip("Music/upgrade_sound_growing"));
+                    sound->play();
+                }
+            });
+        });
+}
+
+void UpgradePopup::close(float seconds) {
+    closing_ = true;
+    if (eng::GameObject* bg = bgBlack.get()) bg->setActive(false);
+    const eng::Ref<eng::GameObject> popup = gameObject();
+    eng::Tween::scale(popup.get(), {0, 0, 0}, seconds)
+        .setEase(eng::Ease::InBack)
+        .setRealTime()
+        .setOnComplete([popup] {
+            if (!popup) return;
+            popup->transform().localPosition = {kParkedX, 0, 0};
+            popup->setActive(false);
+        });
+}
+
+bool UpgradePopup::call(std::string_view method, const eng::Arg& arg) {
+    static const eng::MethodTable<UpgradePopup> table{{"Upgrade", &UpgradePopup::Upgrade},
+                                                      {"Closed", &UpgradePopup::Closed}};
+    return table.call(*this, method, arg) || Component::call(method, arg);
+}
+
+void UpgradePopup::remapRefs(eng::RefRemap& r) {
+    r(nameItem);
+    r(bgBlack);
+    r(countRow);
+}
