@@ -1,0 +1,68 @@
+// The map tutorial's start, steps and ends.
+#include "map/TutorialMap.h"
+
+#include "core/SettingsStoreX.h"
+#include "engine/MethodTable.h"
+#include "engine/RefRemap.h"
+#include "map/BoostSlot.h"
+#include "platform/Log.h"
+#include "platform/SettingsStore.h"
+
+void TutorialMap::start() {
+    eng::Transform& t = transform();
+    t.stretch = true;
+    t.localPosition = {0, 0, 0};
+    const plat::SettingsStore& store = plat::SettingsStore::current();
+    if (!store.hasKey("TutorialMap1")) {
+        isTutorialMap = true;
+        SetStep(0);
+    } else if (!store.hasKey("TutorialMap2") && SettingsStoreX::GetInt("Levels", 1) == 2) {
+        isTutorialMap = true;
+        SetStep(2);
+    } else {
+        isTutorialMap = false;
+    }
+}
+
+void TutorialMap::SetStep(int step) {
+    currentStep = step;
+    isTutorialMap = true;
+    if (step >= 0 && step <= 9) ActiveStep(step);
+}
+
+void TutorialMap::ActiveStep(int number) {
+    if (number >= 0 && static_cast<std::size_t>(number) < Tutorial.size())
+        if (eng::GameObject* panel = Tutorial[static_cast<std::size_t>(number)].get()) panel->setActive(true);
+    for (std::size_t i = 0; i < Tutorial.size(); ++i)
+        if (eng::GameObject* panel = Tutorial[i].get(); panel && static_cast<int>(i) != number) panel->setActive(false);
+}
+
+void TutorialMap::TutorialBoost(int typeBoost) {
+    if (typeBoost < 1 || typeBoost > 3) return;
+    if (BoostSlot* slot = BoostSlot::published(static_cast<BoostSlot::Boost>(typeBoost - 1))) slot->ClickUsed();
+}
+
+void TutorialMap::FinishTutorial(const std::string& style) {
+    plat::SettingsStore::current().setInt(style, 1);
+    plat::Log::info("string=" + style);
+    isTutorialMap = false;
+    gameObject()->setActive(false);
+}
+
+void TutorialMap::FinishTutorialBoost(const std::string& style) {
+    plat::SettingsStore::current().setInt(style, 1);
+    isTutorialMap = false;
+}
+
+bool TutorialMap::call(std::string_view method, const eng::Arg& arg) {
+    static const eng::MethodTable<TutorialMap> table{{"SetStep", &TutorialMap::SetStep},
+                                                     {"ActiveStep", &TutorialMap::ActiveStep},
+                                                     {"TutorialBoost", &TutorialMap::TutorialBoost},
+                                                     {"FinishTutorial", &TutorialMap::FinishTutorial},
+                                                     {"FinishTutorialBoost", &TutorialMap::FinishTutorialBoost}};
+    return table.call(*this, method, arg) || Behaviour::call(method, arg);
+}
+
+void TutorialMap::remapRefs(eng::RefRemap& r) {
+    for (auto& panel : Tutorial) r(panel);
+}
