@@ -64,7 +64,7 @@ void BoostSlot::onEnable() {
         if (eng::Image* item = itemBoost.get()) item->gameObject()->setActive(true);
         setAlpha(itemBoost, kUnselected);
         // Until its map tutorial step is done, every opening grants the free units again.
-        if (!TutorialController::HasTutorial(k.tutorialKey)) {
+        if (TutorialController::HasTutorial(k.tutorialKey)) {
             k.addStock(freeUnits);
             setAlpha(itemBoost, 1);
             AnimationOpen();
