@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/BackgroudMusic.h"
+#include "core/RestaurantProfile.h"
 #include "core/UpgradeManage.h"
 #include "engine/AudioSource.h"
 #include "engine/Button.h"
@@ -12,7 +13,6 @@
 #include "engine/Image.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
-#include "level/Restaurants.h"
 #include "map/TopBarMap.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/Ui.h"
@@ -136,7 +136,7 @@ void buildTile(eng::GameObject* board, const UpgradeProduct& product, std::strin
     tile->disable.path = "Upgrade/price-disable";
 
     ui::text(o, "Name", std::string(caption), 34, {0, 65}, {380, 50});  // child 0
-    const std::string folder(Restaurants::artFolder(restaurant));
+    const std::string folder(RestaurantProfile::of(restaurant)->artFolder);
     tile->pictures.resize(5);
     for (int i = 0; i < 3; ++i) {  // children 1 to 3
         const bool count = product.pictures == UpgradeProduct::Pictures::Count;

@@ -1,16 +1,25 @@
 // The product tables: settings keys, run-time fields, upgrade-table ids, pictures and press kinds.
 #include "upgrades/UpgradeProducts.h"
 
-#include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/GameSetting.h"
+#include "core/RestaurantProfile.h"
 
 namespace {
 
 using S = GameSetting;
+
+// The pan, plate and drink keys are the restaurant profile's, which the level popup loads before a level.
+void useProfileKeys(std::vector<UpgradeProduct>& t, int restaurant, std::array<std::size_t, 4> countTypes,
+                    std::size_t drinkType) {
+    const RestaurantProfile& profile = *RestaurantProfile::of(restaurant);
+    for (std::size_t i = 0; i < countTypes.size(); ++i) t[countTypes[i]].key = std::string(profile.countKeys[i]);
+    t[drinkType].key = std::string(profile.drinkKey);
+}
 using P = UpgradeProduct::Pictures;
 using K = UpgradeProduct::Press;
 
@@ -41,47 +50,48 @@ std::vector<UpgradeProduct> restaurant1() {
     t[0].timeReal = &S::TimeMeat;
     t[1].timeKey = "TimeSausage";
     t[1].timeReal = &S::TimeSausage;
+    // Round pans, first-line plates, square pans, second-line plates.
+    useProfileKeys(t, 1, {0, 3, 1, 2}, 10);
     return t;
 }
 
-// The run-time level field of restaurant r (2 to 7) whose restaurant-2 key is `key`.
-int* levelField(const S::Restaurant& r, std::string_view key) {
-    const auto at = std::find(S::levelKeys.begin(), S::levelKeys.end(), key);
-    return at == S::levelKeys.end() ? nullptr : r.levels[static_cast<std::size_t>(at - S::levelKeys.begin())];
-}
-
 std::vector<UpgradeProduct> laterRestaurant(int number) {
+    using L = S::LevelField;
     const S::Restaurant& r = *S::restaurant(number);
     const std::string prefix(r.prefix);
     auto item = [&](int type, std::string_view name, int id, std::string_view key, int* level, P pictures, K press,
                     std::string_view art) {
-        return UpgradeProduct{type,    name, id, prefix + std::string(key), level ? level : levelField(r, key),
-                              pictures, press, {}, nullptr, nullptr, art};
+        return UpgradeProduct{type, name, id, prefix + std::string(key), level, pictures, press, {}, nullptr, nullptr,
+                              art};
     };
+    auto field = [&](L f) { return &r.level(f); };
     std::vector<UpgradeProduct> t{
         item(0, "Pan_Burrito", 1, "Pan1Up", &S::Round_Pan_Num, P::Count, K::Count, "pan"),
         item(1, "Pan_Taco", 2, "Pan2Up", &S::Square_Pan_Num, P::Count, K::Count, "pan_square"),
         item(2, "Dish_Burrito", 3, "Disk1Up", &S::Dish_Bugger_Num, P::Count, K::Plate, "dish_burrito"),
         item(3, "Dish_Taco", 4, "Disk2Up", &S::Dish_Hotdog_Num, P::Count, K::Plate, "dish_taco"),
-        item(4, "Burrito", 5, "BurritoUp", nullptr, P::Single, K::Value, "burrito"),
-        item(5, "Taco", 6, "TacoUp", nullptr, P::Count, K::Value, "taco"),
-        item(6, "Cheese", 7, "Cheese2Up", nullptr, P::Single, K::Value, "cheese"),
-        item(7, "Meat", 8, "Meat2Up", nullptr, P::Single, K::Value, "meat"),
-        item(8, "Guacaole", 10, "GuacaoleUp", nullptr, P::Single, K::Value, "guacamole"),
-        item(9, "Chilli", 11, "ChilliUp", nullptr, P::Single, K::Value, "chilli"),
-        item(10, "Yorgurt", 12, "YorgurtUp", nullptr, P::Single, K::Value, "yogurt"),
-        item(11, "Salad", 9, "SaladUp", nullptr, P::Single, K::Value, "salad"),
-        item(12, "Nacho", 14, "NachoUp", nullptr, P::Single, K::Value, "nacho"),
-        item(13, "Soda", 13, "Soda2Up", nullptr, P::Single, K::Value, "soda"),
-        item(14, "MachineNacho", 15, "MachineNachoUp", nullptr, P::Single, K::Count, "nacho_machine"),
+        item(4, "Burrito", 5, "BurritoUp", field(L::BurritoUp), P::Single, K::Value, "burrito"),
+        item(5, "Taco", 6, "TacoUp", field(L::TacoUp), P::Count, K::Value, "taco"),
+        item(6, "Cheese", 7, "Cheese2Up", field(L::Cheese2Up), P::Single, K::Value, "cheese"),
+        item(7, "Meat", 8, "Meat2Up", field(L::Meat2Up), P::Single, K::Value, "meat"),
+        item(8, "Guacaole", 10, "GuacaoleUp", field(L::GuacaoleUp), P::Single, K::Value, "guacamole"),
+        item(9, "Chilli", 11, "ChilliUp", field(L::ChilliUp), P::Single, K::Value, "chilli"),
+        item(10, "Yorgurt", 12, "YorgurtUp", field(L::YorgurtUp), P::Single, K::Value, "yogurt"),
+        item(11, "Salad", 9, "SaladUp", field(L::SaladUp), P::Single, K::Value, "salad"),
+        item(12, "Nacho", 14, "NachoUp", field(L::NachoUp), P::Single, K::Value, "nacho"),
+        item(13, "Soda", 13, "Soda2Up", field(L::Soda2Up), P::Single, K::Value, "soda"),
+        item(14, "MachineNacho", 15, "MachineNachoUp", field(L::MachineNachoUp), P::Single, K::Count,
+             "nacho_machine"),
         item(15, "Coke", 16, "CokeUp", &S::CokeUp, P::None, K::Count, "drink_machine"),
     };
-    // The pans and the nacho machine bring their cook times, in the order of GameSetting::timeKeys.
-    const std::array<std::size_t, 3> timed{0, 1, 14};
-    for (std::size_t i = 0; i < timed.size(); ++i) {
-        t[timed[i]].timeKey = prefix + std::string(S::timeKeys[i]);
-        t[timed[i]].timeWhole = r.times[i];
+    // The pans and the nacho machine bring their cook times.
+    using T = S::TimeField;
+    const std::array<std::pair<std::size_t, T>, 3> timed{{{0, T::TimeBurrito}, {1, T::TimeTaco}, {14, T::TimeMachineNacho}}};
+    for (const auto& [i, f] : timed) {
+        t[i].timeKey = prefix + std::string(S::timeKeys[static_cast<std::size_t>(f)]);
+        t[i].timeWhole = &r.time(f);
     }
+    useProfileKeys(t, number, {0, 2, 1, 3}, 15);
     return t;
 }
 

@@ -151,8 +151,11 @@ TEST_F(UpgradePurchaseTest, AShortBalanceClosesRestaurant1sPopupOnlyDuringTheTut
         TutorialUpgrade::isTutorial = true;
         setWallet(0, 0);
         openScreen(restaurant, restaurant == 1 ? 11 : 40);
-        ASSERT_TRUE(pressTile(restaurant == 1 ? "Square_Pan" : "Pan_Taco"));
-        ASSERT_TRUE(tap("Canvas/PopupInfo/btnUpgrade"));
+        // The tutorial's own steps cover restaurant 1's screen, so the press and the button are called directly.
+        tile(restaurant == 1 ? "Square_Pan" : "Pan_Taco")->press();
+        step(0.2);
+        ASSERT_TRUE(shown("Canvas/PopupInfo"));
+        popup()->Upgrade();
         step(0.2);
         EXPECT_EQ(shown("Canvas/PopupInfo"), restaurant != 1);
     }
