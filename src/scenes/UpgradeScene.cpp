@@ -114,8 +114,9 @@ Popup buildPopup(eng::GameObject* canvas, int restaurant) {
     out.txt3 = ui::text(row, "txt3", "", 48, {-220, 0}, {300, 90});
     ui::text(row, "Arrow", ">", 48, {0, 0}, {100, 90});
     out.txt4 = ui::text(row, "txt4", "", 48, {220, 0}, {300, 90}, kPriceOn);
-    ui::button(popup, "btnUpgrade", "Popup/btn-green", "Upgrade", {-170, -210}, {300, 110}, info, "Upgrade");
-    ui::button(popup, "btnClose", "Popup/btn-red", "Close", {170, -210}, {300, 110}, info, "Closed");
+    info->priceText = ui::text(popup, "Price", "", 40, {0, -115}, {820, 60});
+    ui::button(popup, "btnUpgrade", "Popup/btn-green", "Upgrade", {-170, -220}, {300, 110}, info, "Upgrade");
+    ui::button(popup, "btnClose", "Popup/btn-red", "Close", {170, -220}, {300, 110}, info, "Closed");
     return out;
 }
 
@@ -191,7 +192,7 @@ void buildTutorial(eng::GameObject* canvas, const Popup& popup) {
     const Step steps[] = {
         {"Welcome to your upgrade shop!\nBetter kitchen things earn more coins.", {0, 80}, "Next", {0, -120}, {300, 110}},
         {"Your second Grill Pan is free.\nTap it!", {0, 320}, "", {panAt.x, panAt.y}, {400, 190}},
-        {"Tap Upgrade to get it.", {0, 380}, "", {-170, -210}, {300, 110}},
+        {"Tap Upgrade to get it.", {0, 380}, "", {-170, -220}, {300, 110}},
         {"Now you cook on two pans.\nGood luck in level 5!", {0, 80}, "OK", {0, -120}, {300, 110}},
     };
     for (int i = 0; i < 4; ++i) {

@@ -1,6 +1,8 @@
 // The purchase popup: opening, the purchase with its tile refresh and star effect, and its closes.
 #include "upgrades/UpgradePopup.h"
 
+#include <string>
+
 #include "core/GameConstan.h"
 #include "core/SoundManager.h"
 #include "engine/AudioSource.h"
@@ -28,6 +30,12 @@ void UpgradePopup::onEnable() {
     eng::GameObject* popup = gameObject();
     popup->transform().localScale = eng::Vec3::one();
     eng::Tween::moveLocalX(popup, 0, 0.1f).setEase(eng::Ease::InOutSine);
+    if (eng::Text* cost = priceText.get()) {
+        const bool free = _price == 0 && _priceGem <= 0;
+        cost->setText(free ? std::string("Free")
+                           : std::to_string(_price) + " coins" +
+                                 (_priceGem > 0 ? " + " + std::to_string(_priceGem) + " gems" : std::string()));
+    }
     if (eng::GameObject* row = countRow.get()) {
         const UpgradeProduct* p = UpgradeProducts::find(restaurant_, _typeName);
         row->setActive(p && p->press == UpgradeProduct::Press::Count);
@@ -120,4 +128,5 @@ void UpgradePopup::remapRefs(eng::RefRemap& r) {
     r(nameItem);
     r(bgBlack);
     r(countRow);
+    r(priceText);
 }

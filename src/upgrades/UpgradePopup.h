@@ -26,6 +26,8 @@ public:
     eng::Ref<eng::GameObject> bgBlack;
     // The row of the popup that only count tiles fill (counts above, values below); hidden for the others.
     eng::Ref<eng::GameObject> countRow;
+    // Where the popup shows what Upgrade costs.
+    eng::Ref<eng::Text> priceText;
 
     // Set once an Upgrade press has paid; cleared at each opening.
     bool buySuccessful = false;
