@@ -6,7 +6,19 @@
 #include "platform/Reachability.h"
 
 void InternetChecker::start() {
+    pingStartTime = eng::Engine::get().time().time;
+    // The machine's answer comes from a probe off the main thread; until it is in, the wait runs.
+    if (!plat::Reachability::known()) {
+        plat::Reachability::refresh();
+        awaitingReachability = true;
+        return;
+    }
+    decide();
+}
+
+void InternetChecker::decide() {
     using plat::NetworkReachability;
+    awaitingReachability = false;
     const NetworkReachability reach = plat::Reachability::internetReachability();
     const bool online = reach == NetworkReachability::ViaLocalAreaNetwork ||
                         (allowCarrierDataNetwork && reach == NetworkReachability::ViaCarrierData);
@@ -19,12 +31,22 @@ void InternetChecker::start() {
 }
 
 void InternetChecker::update() {
+    const bool waitedOut = eng::Engine::get().time().time - pingStartTime >= waitingTime;
+    if (awaitingReachability) {
+        if (plat::Reachability::known()) {
+            decide();
+        } else if (waitedOut) {
+            awaitingReachability = false;
+            InternetIsNotAvailable();
+        }
+        return;
+    }
     if (!ping) return;
     // A ping that failed at once counts as one that never answers: only the wait decides.
     if (ping->isDone() && ping->time() >= 0) {
         ping.reset();
         InternetAvailable();
-    } else if (eng::Engine::get().time().time - pingStartTime >= waitingTime) {
+    } else if (waitedOut) {
         ping.reset();
         InternetIsNotAvailable();
     }

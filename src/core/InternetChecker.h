@@ -1,4 +1,5 @@
 // A reachability probe that only writes log lines: local network, then a ping answered within 2 s of game time.
+// While the machine's reachability is not yet known, the first of those 2 s wait for it.
 #pragma once
 
 #include <cstdint>
@@ -34,6 +35,9 @@ protected:
     void update() override;
 
 private:
+    void decide();
+
+    bool awaitingReachability = false;
     // The pending ping; absent when none runs.
     std::unique_ptr<plat::Ping> ping;
     double pingStartTime = 0;

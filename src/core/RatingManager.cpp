@@ -6,11 +6,11 @@
 #include <string>
 
 #include "core/GameConstan.h"
+#include "core/ModalPopup.h"
 #include "core/RemoteConfig.h"
 #include "core/SoundManager.h"
 #include "engine/GameObject.h"
 #include "engine/MethodTable.h"
-#include "engine/Tween.h"
 #include "level/GameManage.h"
 #include "platform/LinkOpener.h"
 #include "platform/SettingsStore.h"
@@ -47,13 +47,7 @@ void RatingManager::onEnable() {
     numberAddCoin = rewardOf(RemoteConfig::value(GameConstan::numberCoinReward));
 }
 
-void RatingManager::close() {
-    eng::GameObject* popup = gameObject();
-    eng::Ref<eng::GameObject> self(popup);
-    eng::Tween::scale(popup, {0, 0, 0}, 0.2f).setEase(eng::Ease::InBack).setRealTime().setOnComplete([self] {
-        if (self) self->setActive(false);
-    });
-}
+void RatingManager::close() { ModalPopup::shrinkAndHide(gameObject()); }
 
 void RatingManager::closeRate() {
     close();

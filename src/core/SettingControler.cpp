@@ -1,6 +1,7 @@
 // The settings popup's operations.
 #include "core/SettingControler.h"
 
+#include "core/ModalPopup.h"
 #include "core/SoundManager.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
@@ -17,13 +18,7 @@ void SettingControler::onEnable() {
 }
 
 void SettingControler::ClosedPopup() {
-    eng::Ref<eng::GameObject> popup(gameObject());
-    eng::Tween::scale(gameObject(), {0, 0, 0}, 0.2f)
-        .setEase(eng::Ease::InBack)
-        .setRealTime()
-        .setOnComplete([popup] {
-            if (eng::GameObject* o = popup.get()) o->setActive(false);
-        });
+    ModalPopup::shrinkAndHide(gameObject());
     SoundManager::instance()->SoundButtonClosed();
 }
 

@@ -24,7 +24,6 @@ std::string MoveOrder::pictureFor(int code, int level) {
         if (code == 7) return path(1, GameSetting::HotdogUp, "/hd7");
         if (code == 8) return path(1, GameSetting::SodaUp, "/soda");
         if (code == 9) return path(1, GameSetting::FriedUp, "/fried");
-        return {};
     }
     if (r == 2) {
         if (code >= 1 && code <= 6) return path(2, GameSetting::BurritoUp, "/burrito_" + std::to_string(code));

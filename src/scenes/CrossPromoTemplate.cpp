@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "scenes/Ui.h"
 
 namespace scenes {
 
@@ -61,6 +62,7 @@ std::unique_ptr<eng::GameObject> makeCrossPromoTemplate() {
     close->addComponent<eng::Button>()->onClick.addListener([panelRef] {
         if (eng::GameObject* p = panelRef.get()) p->setActive(false);
     });
+    ui::modal(panel);
     panel->setActive(false);
     counter->panel = panel;
     return root;

@@ -74,7 +74,6 @@ void buildMainMenuScene(eng::Scene& scene) {
     auto* showSettings = openSettings->gameObject()->addComponent<ObjectSwitch>();
     showSettings->show.push_back(settings);
     openSettings->onClick.bind(showSettings, "Switch");
-    settings->setAsLastSibling();
     canvas->addChild(makeCrossPromoTemplate());
 
     // The new-version popup, shown by the version check's hook.
@@ -90,6 +89,10 @@ void buildMainMenuScene(eng::Scene& scene) {
     auto* close = cancel->gameObject()->addComponent<ObjectSwitch>();
     close->hide.push_back(popup);
     cancel->onClick.bind(close, "Switch");
+    ui::modal(popup);
+
+    // The settings popup is drawn last, over everything it must keep from clicks.
+    settings->setAsLastSibling();
 }
 
 }  // namespace scenes

@@ -26,6 +26,7 @@ std::unique_ptr<eng::GameObject> makeRatingTemplate() {
     rating->TextRate = ui::text(panel, "TextRate", "", 44, {0, 40}, {880, 220});
     ui::button(panel, "btnRate", "Popup/btn-green", "Rate", {-200, -200}, {320, 120}, rating, "SendRate");
     ui::button(panel, "btnClose", "Popup/btn-red", "Not now", {200, -200}, {320, 120}, rating, "closeRate");
+    ui::modal(root.get());
     return root;
 }
 

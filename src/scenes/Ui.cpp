@@ -1,6 +1,7 @@
 // UI object builders for the scenes.
 #include "scenes/Ui.h"
 
+#include "core/ModalPopup.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
@@ -71,6 +72,18 @@ eng::GameObject* hidden(eng::GameObject* object) {
 eng::Image* drawn(eng::Image* image, std::string_view sprite) {
     image->sprite = eng::Engine::get().resources().sprite(sprite);
     return image;
+}
+
+ModalPopup* modal(eng::GameObject* popup) {
+    auto* guard = popup->getComponent<ModalPopup>();
+    if (!guard) guard = popup->addComponent<ModalPopup>();
+    if (!guard->shield) {
+        eng::GameObject* shield = popup->createChild("Shield");
+        shield->setAsFirstSibling();
+        shield->addComponent<eng::Image>()->color = {0, 0, 0, 0};
+        guard->shield = shield;
+    }
+    return guard;
 }
 
 }  // namespace scenes::ui

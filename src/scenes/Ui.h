@@ -6,6 +6,8 @@
 
 #include "engine/Math.h"
 
+class ModalPopup;
+
 namespace eng {
 class Button;
 class Component;
@@ -33,6 +35,10 @@ eng::Button* button(eng::GameObject* parent, std::string name, std::string sprit
                     eng::Vec2 size, eng::Component* target = nullptr, std::string method = {});
 // The caption of a button made above.
 eng::Text* captionOf(eng::Button* button);
+// Makes a popup modal (see ModalPopup): a clear shield over the whole screen as its first child, so that what
+// lies behind takes no clicks while it is shown, and controls that ignore clicks once its closing starts. Call it
+// when the popup's tree is built; draw the popup after what it covers.
+ModalPopup* modal(eng::GameObject* popup);
 
 // The object, hidden (its activation runs when it is first shown).
 eng::GameObject* hidden(eng::GameObject* object);

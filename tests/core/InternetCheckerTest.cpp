@@ -108,4 +108,31 @@ TEST_F(InternetCheckerTest, APingThatNeverAnswersSaysNoOnceAfterTwoSecondsOfGame
     EXPECT_EQ(count(kYes), 0);
 }
 
+// The machine's answer comes from a probe on its own thread; the checker waits for it within its two seconds.
+TEST_F(InternetCheckerTest, ItWaitsForTheMachinesAnswerWithinItsTwoSeconds) {
+    LocalPort open;
+    plat::Reachability::setProbe([] { return NetworkReachability::ViaLocalAreaNetwork; });
+    auto* checker = make("InternetChecker")->addComponent<InternetChecker>();
+    checker->pingAddress = "127.0.0.1";
+    checker->pingPort = open.port;
+    for (int frame = 0; frame < 100 && count(kYes) == 0; ++frame) {
+        frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(count(kYes), 1);
+    EXPECT_EQ(count(kNo), 0);
+
+    plat::Log::clearCapture();
+    plat::Reachability::setProbe([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        return NetworkReachability::ViaLocalAreaNetwork;
+    });
+    make("Checker 2")->addComponent<InternetChecker>();
+    step(1.9);
+    EXPECT_EQ(count(kNo), 0) << "still waiting";
+    step(0.2);
+    EXPECT_EQ(count(kNo), 1) << "no answer within the two seconds is no internet";
+    EXPECT_EQ(count(kYes), 0);
+}
+
 }  // namespace

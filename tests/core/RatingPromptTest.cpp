@@ -105,6 +105,25 @@ TEST_F(RatingPromptTest, RatingPaysAndMarksTheGameRatedWhileClosingPaysNothingAn
     }
 }
 
+// A double click pays once: the second click lands while the popup shrinks away.
+TEST_F(RatingPromptTest, AClosingPopupTakesNoSecondClick) {
+    for (const char* second : {"Panel/btnRate", "Panel/btnClose"}) {
+        SCOPED_TRACE(second);
+        store().setInt("PlayerGems1", 5);
+        store().setInt("PlayerCoins", 100);
+        RatingManager* rating = openRating(false);
+        ASSERT_NE(rating, nullptr);
+        frames(1);
+        const std::string popup = "Canvas/GameController/Rating(Clone)/";
+        ASSERT_TRUE(tap(popup + "Panel/btnRate"));
+        tap(popup + second);
+        EXPECT_EQ(GameConstan::GetGem(), 5 + 2);
+        EXPECT_EQ(GameConstan::GetCoin(), 100 + 100);
+        step(0.3);
+        EXPECT_FALSE(rating->gameObject()->activeSelf());
+    }
+}
+
 TEST_F(RatingPromptTest, TheReviewCounterAsksOnTheThirdRunAndTheLinkHidesThePromptForGood) {
     plat::Log::startCapture();
     const struct {

@@ -1,14 +1,20 @@
 // The settings popup: its tweens on real time, its sounds, the feedback e-mail and the social button.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "core/BackgroudMusic.h"
 #include "core/SettingControler.h"
 #include "core/SoundFixture.h"
 #include "core/SoundManager.h"
 #include "engine/Canvas.h"
 #include "engine/Image.h"
+#include "engine/Slider.h"
+#include "engine/Text.h"
 #include "platform/LinkOpener.h"
 #include "platform/SettingsStore.h"
 #include "scenes/SettingsPopupTemplate.h"
@@ -121,6 +127,58 @@ TEST_F(SettingControlerTest, ComingSoonPanelShowsAndHides) {
     settings->commingSoon.reset();  // a popup without the panel
     settings->showComingSoon();
     settings->hideComingSoon();
+}
+
+// WCAG's contrast ratio of two colours, from 1 to 21.
+float contrast(eng::Color a, eng::Color b) {
+    auto channel = [](float c) { return c <= 0.03928f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+    auto luminance = [&](eng::Color c) {
+        return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
+    };
+    float x = luminance(a), y = luminance(b);
+    return (std::max(x, y) + 0.05f) / (std::min(x, y) + 0.05f);
+}
+
+// Every caption reads well on what it is drawn over: the nearest picture under it.
+TEST_F(SettingControlerTest, EveryCaptionIsReadableOnItsBackground) {
+    std::function<void(eng::GameObject*, eng::Color)> walk = [&](eng::GameObject* o, eng::Color under) {
+        if (auto* image = o->getComponent<eng::Image>(); image && image->color.a > 0.5f) under = image->color;
+        if (auto* text = o->getComponent<eng::Text>(); text && !text->text.empty()) {
+            EXPECT_GE(contrast(text->color, under), 4.5f) << "\"" << text->text << "\" on " << o->parent()->name();
+        }
+        for (std::size_t i = 0; i < o->childCount(); ++i) walk(o->child(i), under);
+    };
+    walk(popup, eng::Color::white());
+}
+
+TEST_F(SettingControlerTest, TheSlidersShowAHandleAtTheirValueAndTheMusicSwitchItsState) {
+    popup->setActive(true);
+    step(0.3);
+    for (const char* holder : {"SliderSound", "SliderMusic"}) {
+        SCOPED_TRACE(holder);
+        eng::GameObject* track = findAny(std::string("Canvas/SettingsPopup/") + holder + "/Slider");
+        eng::GameObject* knob = findAny(std::string("Canvas/SettingsPopup/") + holder + "/Slider/Handle");
+        ASSERT_NE(knob, nullptr);
+        const float width = track->transform().rectSize().x;
+        for (float value : {0.0f, 0.25f, 1.0f}) {
+            track->getComponent<eng::Slider>()->setValue(value);
+            frames(1);
+            EXPECT_NEAR(knob->transform().localPosition.x, (value - 0.5f) * width, 0.01f) << value;
+        }
+    }
+
+    eng::GameObject* music = findAny("Canvas/SettingsPopup/btnMusic");
+    auto caption = [&] { return music->find("Text")->getComponent<eng::Text>()->text; };
+    const bool was = BackgroudMusic::isEnableSound;
+    BackgroudMusic::isEnableSound = true;
+    frames(1);
+    EXPECT_EQ(caption(), "Music: On");
+    const eng::Color onFace = music->getComponent<eng::Image>()->color;
+    BackgroudMusic::isEnableSound = false;
+    frames(1);
+    EXPECT_EQ(caption(), "Music: Off");
+    EXPECT_NE(music->getComponent<eng::Image>()->color, onFace);
+    BackgroudMusic::isEnableSound = was;
 }
 
 }  // namespace

@@ -146,6 +146,9 @@ TEST_F(Effects, FlightPictureByCodeLevelAndUpgrade) {
         {80, 10005, "Restaurant3/Up2/burrito_5"}, {130, 20009, "Restaurant4/Up3/taco_3"},
         {250, 50013, "Downloaded Map2/Restaurant7/Up1/nacho"}, {250, 50012, ""},
         {80, 5, ""},
+        // The code tells restaurants 3 to 7 apart at any level, a restaurant-1 one included.
+        {12, 10005, "Restaurant3/Up2/burrito_5"}, {12, 50013, "Downloaded Map2/Restaurant7/Up1/nacho"},
+        {40, 20009, "Restaurant4/Up3/taco_3"},
     };
     for (const Case& k : cases) EXPECT_EQ(MoveOrder::pictureFor(k.code, k.level), k.picture) << k.level << "/" << k.code;
 

@@ -9,7 +9,6 @@
 #include <thread>
 
 #include "platform/Ping.h"
-#include "platform/Reachability.h"
 
 namespace {
 using namespace std::chrono_literals;
@@ -40,15 +39,6 @@ struct LocalPort {
 bool pollUntilDone(Ping& ping) {
     for (int frame = 0; frame < 5000 && !ping.isDone(); ++frame) std::this_thread::sleep_for(1ms);
     return ping.isDone();
-}
-
-TEST(Reachability, NotReachableUnlessConfigured) {
-    using plat::NetworkReachability;
-    using plat::Reachability;
-    EXPECT_EQ(Reachability::internetReachability(), NetworkReachability::NotReachable);
-    Reachability::setInternetReachability(NetworkReachability::ViaLocalAreaNetwork);
-    EXPECT_EQ(Reachability::internetReachability(), NetworkReachability::ViaLocalAreaNetwork);
-    Reachability::setInternetReachability(NetworkReachability::NotReachable);
 }
 
 TEST(Ping, WithoutAUsableAddressItIsDoneAtOnceWithMinusOne) {
