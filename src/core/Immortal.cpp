@@ -10,6 +10,12 @@ eng::AudioMixer& Immortal::mixer() const {
 
 void Immortal::onEnable() {
     mixer().setFloat(sound, 0.0f);
+    // One holder is kept: a later one (every kitchen brings its own) removes itself, as a duplicate sound player
+    // does, so that holders do not pile up level after level.
+    if (Immortal* kept = instance.get(); kept && kept != this) {
+        eng::Engine::get().destroy(gameObject());
+        return;
+    }
     instance = this;
     eng::Engine::get().dontDestroyOnLoad(gameObject());
 }

@@ -1,4 +1,4 @@
-// The holder of the audio mixer: kept across scene loads, it sets the mixer's "isSound" level in decibels.
+// The holder of the audio mixer: one kept across scene loads, it sets the mixer's "isSound" level in decibels.
 #pragma once
 
 #include <string>
@@ -9,7 +9,7 @@
 
 class Immortal : public eng::Behaviour<Immortal> {
 public:
-    // The latest activated holder; there is no duplicate check.
+    // The kept holder: the first one activated; later ones remove themselves.
     static inline eng::Ref<Immortal> instance;
 
     // The game's mixer; the engine's own when not set.
@@ -25,7 +25,7 @@ public:
     bool call(std::string_view method, const eng::Arg& arg = {}) override;
 
 protected:
-    // Every activation restores full level, takes over `instance` and keeps the object across scene loads.
+    // Every activation restores full level; the first holder becomes `instance` and is kept across scene loads.
     void onEnable() override;
 
 private:

@@ -272,6 +272,7 @@ void GameManage::arrive(ListOrder& counterSlot) {
         if (auto* pc = customer->getComponent<PlayerController>()) {
             pc->_target = counterSlot.gameObject();
             pc->indexCustomer = _rand + 1;
+            addCustomer(pc);
         }
     }
     bookArrival(counterSlot);
@@ -332,8 +333,15 @@ void GameManage::RemoveAllCoin() {
 
 // ---- Goal check, offers, pause ----
 
+void GameManage::addCustomer(PlayerController* customer) {
+    std::erase_if(customers_, [](const eng::Ref<PlayerController>& c) { return !c; });
+    if (customer) customers_.emplace_back(customer);
+}
+
 bool GameManage::counterBusy() const {
-    for (PlayerController* pc : engine().findObjectsOfType<PlayerController>()) {
+    for (const auto& ref : customers_) {
+        const PlayerController* pc = ref.get();
+        if (!pc || !pc->isActiveAndEnabled()) continue;
         float x = pc->transform().localPosition.x;
         if (x > -kCounterZone && x < kCounterZone) return true;
     }

@@ -11,6 +11,8 @@
 #include "engine/RefRemap.h"
 #include "level/StateRegistry.h"
 
+class PlayerController;
+
 namespace eng {
 class Image;
 class Text;
@@ -127,6 +129,9 @@ public:
     void showSbrOrAds(int indexGameOver);
     void ShowAdsLoading();
 
+    // The level's customers, added as they arrive; destroyed ones drop out (the goal check reads them every frame).
+    void addCustomer(PlayerController* customer);
+
     // The counter slot component of slot i, or nullptr.
     ListOrder* slot(int i) const;
     // The level controller's object shown in the scene (result screens, popups, piles).
@@ -147,4 +152,6 @@ private:
     // The goal check's wait on customer-limited levels: someone at the counter or a coin pile showing.
     bool counterBusy() const;
     bool ruleBroken() const;
+
+    std::vector<eng::Ref<PlayerController>> customers_;
 };

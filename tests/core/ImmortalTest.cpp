@@ -58,7 +58,7 @@ TEST_F(ImmortalTest, MuteSilencesTheRoutedSourcesAndUnmuteRestoresThem) {
     }
 }
 
-TEST_F(ImmortalTest, OnlyTheNextHolderActivationLiftsTheMuteAndEveryHolderIsKept) {
+TEST_F(ImmortalTest, OnlyTheNextHolderActivationLiftsTheMuteAndOneHolderIsKept) {
     loadScene(3);
     frames(1);
     Immortal* first = Immortal::instance.get();
@@ -68,11 +68,16 @@ TEST_F(ImmortalTest, OnlyTheNextHolderActivationLiftsTheMuteAndEveryHolderIsKept
     EXPECT_EQ(level(), -80.0f) << "leaving the level keeps the mute";
     EXPECT_EQ(Immortal::instance.get(), first) << "the holder survives the scene change";
 
-    engine().scenes().load(3);
-    frames(2);
-    EXPECT_EQ(level(), 0.0f) << "the next level's holder restores full level";
-    EXPECT_NE(Immortal::instance.get(), first) << "the latest activation wins";
-    EXPECT_EQ(engine().findObjectsOfType<Immortal>().size(), 2u) << "there is no duplicate check";
+    for (int played = 0; played < 3; ++played) {
+        engine().scenes().load(3);
+        frames(2);
+        EXPECT_EQ(level(), 0.0f) << "the next level's holder restores full level";
+        first->MuteSound();
+        engine().scenes().load(2);
+        frames(2);
+    }
+    EXPECT_EQ(Immortal::instance.get(), first) << "the kept holder stays";
+    EXPECT_EQ(engine().findObjectsOfType<Immortal>().size(), 1u) << "a later holder removes itself";
 }
 
 }  // namespace

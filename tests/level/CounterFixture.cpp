@@ -102,6 +102,7 @@ PlayerController* CounterFixture::spawn(int slot, float distance, int number) {
     customer->_target = target;
     customer->indexCustomer = number;
     target->getComponent<ListOrder>()->checkCus = true;
+    if (manage) manage->addCustomer(customer);  // as an arrival adds it
     return customer;
 }
 

@@ -99,7 +99,9 @@ std::vector<PlayerController*> LevelFixture::customers() {
 PlayerController* LevelFixture::placeCustomer(float localX) {
     eng::GameObject* c = engine().instantiate(plainCustomer, manage().Background.get());
     c->transform().localPosition = {localX, 150, 0};
-    return c->getComponent<PlayerController>();
+    auto* customer = c->getComponent<PlayerController>();
+    manage().addCustomer(customer);  // as an arrival adds it
+    return customer;
 }
 
 void LevelFixture::setSlotsTaken(bool taken) {
