@@ -117,6 +117,7 @@ Popup buildPopup(eng::GameObject* canvas, int restaurant) {
     info->priceText = ui::text(popup, "Price", "", 40, {0, -115}, {820, 60});
     ui::button(popup, "btnUpgrade", "Popup/btn-green", "Upgrade", {-170, -220}, {300, 110}, info, "Upgrade");
     ui::button(popup, "btnClose", "Popup/btn-red", "Close", {170, -220}, {300, 110}, info, "Closed");
+    ui::modal(popup);
     return out;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/GameConstan.h"
+#include "core/ModalPopup.h"
 #include "core/SoundManager.h"
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
@@ -106,6 +107,7 @@ void UpgradePopup::refreshTile(UpgradeTile& tile, int newLevel) {
 
 void UpgradePopup::close(float seconds) {
     closing_ = true;
+    if (auto* modal = gameObject()->getComponent<ModalPopup>()) modal->beginClose();
     if (eng::GameObject* bg = bgBlack.get()) bg->setActive(false);
     const eng::Ref<eng::GameObject> popup = gameObject();
     eng::Tween::scale(popup.get(), {0, 0, 0}, seconds)

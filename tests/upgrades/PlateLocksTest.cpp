@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/GameSetting.h"
+#include "level/LevelFixture.h"
 #include "support/Harness.h"
 #include "upgrades/ItemLockDish4.h"
 
@@ -50,6 +51,35 @@ TEST_F(PlateLocksTest, HidesTheLocksOfOwnedPlates) {
         EXPECT_EQ(shownPattern(locks->itemLockBurrito), c.burritoLocks);
         EXPECT_EQ(shownPattern(locks->itemLockTaco), c.tacoLocks);
         engine().destroy(plates);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+class KitchenPlateLocksTest : public test::LevelFixture {};
+
+// The icons sit inside "Plates", among the ten children the loading overlay hides, over the plates they lock.
+TEST_F(KitchenPlateLocksTest, LaterKitchensLockThePlatesNotBoughtAndRestaurant1HasNoLocks) {
+    for (int restaurant : {1, 2, 5}) {
+        SCOPED_TRACE(restaurant);
+        resetLevelState();
+        S::Dish_Bugger_Num = 2;
+        S::Dish_Hotdog_Num = 1;
+        startLevel(restaurant);
+        frames(1);
+        const std::string row = "Canvas/GameController/Plates/PlateLocks";
+        if (restaurant == 1) {
+            EXPECT_EQ(findAny(row), nullptr);
+            continue;
+        }
+        std::string pattern;
+        for (const char* lock : {"LockDish3", "LockDish5", "LockDish2", "LockDish4", "LockDish6"})
+            pattern += findAny(row + "/" + lock)->activeSelf() ? '1' : '0';
+        EXPECT_EQ(pattern, "01011");
+        const eng::Vec3 over = findAny(row + "/LockDish5")->transform().position();
+        EXPECT_EQ(over.x, findAny("Canvas/GameController/Plates/btnDish5")->transform().position().x);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "scenes/kitchen/Kitchens.h"
 
 #include "core/RestaurantProfile.h"
+#include "scenes/kitchen/PlateLockIcons.h"
 
 namespace scenes {
 
@@ -12,6 +13,7 @@ void buildKitchen(GameManage& m, const KitchenRooms& rooms, const RestaurantProf
     case KitchenFlow::CheeseOnPlate: buildCheeseOnPlateKitchen(m, rooms); break;
     case KitchenFlow::CheeseOnPan: buildCheeseOnPanKitchen(m, rooms); break;
     }
+    buildPlateLocks(rooms, restaurant.number);
 }
 
 }  // namespace scenes
