@@ -1,4 +1,4 @@
-// A side-portion output (fries or nachos): which entry of the level controller's List_Fried it is.
+// A side-portion output (fries or nachos): its number for serving and the portion picture of its upgrade level.
 #pragma once
 
 #include "engine/Component.h"
@@ -7,4 +7,7 @@ class Fried : public eng::Behaviour<Fried> {
 public:
     // The output's number: its registry entry is "Fried" + index.
     int index = 0;
+
+protected:
+    void start() override;
 };
