@@ -6,6 +6,7 @@
 #include "scenes/FlightTemplate.h"
 #include "scenes/OrderTemplate.h"
 #include "scenes/PopupTemplate.h"
+#include "scenes/StationTemplates.h"
 
 namespace scenes {
 
@@ -15,6 +16,7 @@ void registerLevelTemplates(eng::Resources& resources) {
     registerFlightTemplates(resources);
     registerPopupTemplates(resources);
     registerCongratualationTemplates(resources);
+    registerStationTemplates(resources);
 }
 
 }  // namespace scenes
