@@ -97,16 +97,18 @@ bool LevelQueries::LoadTimeCharacter(int idLevels) {
                     });
 }
 
-std::optional<UpgradeRow> LevelQueries::upgradeRow(int restaurant, int id, int rank) {
+std::optional<UpgradeRow> LevelQueries::upgradeRow(int restaurant, int id, int rank, bool* read) {
+    if (read) *read = false;
     const RestaurantProfile* profile = RestaurantProfile::of(restaurant);
     if (!profile) return std::nullopt;
     const std::string sql = "select * from " + std::string(profile->upgradeTable) + " where IdProduct=? and Rank=?";
     std::optional<UpgradeRow> found;
-    readRows(ConnectDB(), "upgradeRow", sql.c_str(), {id, rank}, [&](SQLite::Statement& q) {
+    const bool ok = readRows(ConnectDB(), "upgradeRow", sql.c_str(), {id, rank}, [&](SQLite::Statement& q) {
         found = UpgradeRow{q.getColumn(0).getInt(), q.getColumn(1).getInt(), q.getColumn(2).getInt(),
                            q.getColumn(3).getInt(), q.getColumn(4).getInt(), q.getColumn(5).getString(),
                            q.getColumn(6).getInt()};
     });
+    if (read) *read = ok;
     return found;
 }
 

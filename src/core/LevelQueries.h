@@ -33,8 +33,9 @@ public:
     bool LoadTimeCharacter(int idLevels);
 
     // The row of product id at rank in restaurant 1 to 7's upgrade table; empty with no row, no database or
-    // a restaurant outside 1 to 7. The table's name comes from the restaurant's profile.
-    std::optional<UpgradeRow> upgradeRow(int restaurant, int id, int rank);
+    // a restaurant outside 1 to 7. The table's name comes from the restaurant's profile. `read`, when given,
+    // tells whether the table could be read at all (a missing row is a read; a database that did not open is not).
+    std::optional<UpgradeRow> upgradeRow(int restaurant, int id, int rank, bool* read = nullptr);
 
     // RankValue of product id at rank index in restaurant 1's Upgrade table; the previous result with no row.
     int TimerCook(int id, int index);

@@ -74,7 +74,7 @@ void DragButton::CokeUpgrade() {
     auto startAll = [&](const std::vector<eng::Ref<eng::GameObject>>& clocks, std::size_t n) {
         for (std::size_t i = 0; i < std::min(n, clocks.size()); ++i) start(clocks[i]);
     };
-    switch (GS::CokeUp) {
+    switch (GameManage::drinkLevel()) {
     case 1:
         Kit::show(m->Soda, true);
         start(m->ClockCoke);

@@ -2,14 +2,14 @@
 #pragma once
 
 #include "core/GameSetting.h"
-#include "level/Restaurants.h"
+#include "core/RestaurantProfile.h"
 #include "stations/GlassSkin.h"
 #include "stations/StationArt.h"
 
 class GlassControl4 : public eng::Behaviour<GlassControl4, GlassSkin> {
 protected:
     std::optional<std::string> emptyGlass() const override {
-        const int r = Restaurants::ofLevel(GameSetting::Num_Levels);
+        const int r = RestaurantProfile::restaurantOf(GameSetting::Num_Levels);
         if (r < 4) return std::nullopt;
         return StationArt::emptyGlass(r);
     }

@@ -3,13 +3,13 @@
 
 #include "core/GameSetting.h"
 #include "engine/GameObject.h"
-#include "level/Restaurants.h"
+#include "core/RestaurantProfile.h"
 #include "stations/StationArt.h"
 #include "stations/StationKit.h"
 
 void Soda::onEnable() {
     imageSoda = gameObject()->getComponent<eng::Image>();
     // Restaurant 1's first drink level keeps the machine the scene shows.
-    if (Restaurants::ofLevel(GameSetting::Num_Levels) == 1 && GameSetting::SodaUp < 2) return;
+    if (RestaurantProfile::restaurantOf(GameSetting::Num_Levels) == 1 && GameSetting::SodaUp < 2) return;
     if (auto picture = StationArt::fullDrink(GameSetting::Num_Levels)) StationKit::setSprite(imageSoda.get(), *picture);
 }

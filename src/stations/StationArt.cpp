@@ -2,7 +2,7 @@
 #include "stations/StationArt.h"
 
 #include "core/GameSetting.h"
-#include "level/Restaurants.h"
+#include "core/RestaurantProfile.h"
 #include "stations/StationKit.h"
 
 using GS = GameSetting;
@@ -12,12 +12,13 @@ namespace {
 int nachoLevel(int restaurant) {
     if (restaurant == 1) return GS::FriedUp;
     const GS::Restaurant* r = GS::restaurant(restaurant);
-    return r ? *r->levels[10] : 0;  // NachoUp
+    return r ? r->level(GS::LevelField::NachoUp) : 0;
 }
 
 std::optional<std::string> pictureOf(int restaurant, int level, std::string_view item) {
-    if (restaurant < 1 || restaurant > Restaurants::count) return std::nullopt;
-    return StationKit::art(Restaurants::artFolder(restaurant), level, item);
+    const RestaurantProfile* p = RestaurantProfile::of(restaurant);
+    if (!p) return std::nullopt;
+    return StationKit::art(p->artFolder, level, item);
 }
 
 }  // namespace
@@ -25,11 +26,11 @@ std::optional<std::string> pictureOf(int restaurant, int level, std::string_view
 int StationArt::drinkLevel(int restaurant) {
     if (restaurant == 1) return GS::SodaUp;
     const GS::Restaurant* r = GS::restaurant(restaurant);
-    return r ? *r->levels[8] : 0;  // Soda2Up
+    return r ? r->level(GS::LevelField::Soda2Up) : 0;
 }
 
 std::optional<std::string> StationArt::fullDrink(int level) {
-    const int r = Restaurants::ofLevel(level);
+    const int r = RestaurantProfile::restaurantOf(level);
     return pictureOf(r, drinkLevel(r), r == 1 ? "/soda" : "/tea");
 }
 
@@ -38,6 +39,6 @@ std::optional<std::string> StationArt::emptyGlass(int restaurant) {
 }
 
 std::optional<std::string> StationArt::sidePortion(int level) {
-    const int r = Restaurants::ofLevel(level);
+    const int r = RestaurantProfile::restaurantOf(level);
     return pictureOf(r, nachoLevel(r), r == 1 ? "/fried" : "/nacho");
 }

@@ -1,12 +1,10 @@
 // Sale-price rows of every restaurant's stations and the read of one price from the upgrade table.
 #include "stations/StationPrices.h"
 
-#include <SQLiteCpp/SQLiteCpp.h>
-
 #include <array>
 #include <string>
 
-#include "core/DatabaseFile.h"
+#include "core/LevelQueries.h"
 #include "core/GameConstan.h"
 #include "core/GameSetting.h"
 #include "stations/DragButton.h"
@@ -47,31 +45,29 @@ std::optional<StationPrices::Row> laterRestaurant(int restaurant, int kind) {
     const GS::Restaurant* r = GS::restaurant(restaurant);
     if (!r) return std::nullopt;
     using F = StationFunction;
+    using L = GS::LevelField;
+    using P = GS::PriceField;
     struct Later {
         F kind;
         int productId;
-        std::size_t level;  // index into the restaurant's levels (GameSetting::levelKeys)
-        std::size_t price;  // index into its prices (GameSetting::priceNames)
+        L level;
+        P price;
     };
     static constexpr std::array<Later, 10> rows{{
-        {F::Burrito, 5, 0, 0},
-        {F::Taco, 6, 1, 1},
-        {F::Cheese, 7, 2, 2},
-        {F::Meat, 8, 3, 3},
-        {F::Soda, 13, 8, 8},
-        {F::Guacaole, 10, 5, 4},
-        {F::Chilli, 11, 6, 5},
-        {F::Yorgurt, 12, 7, 6},
-        {F::Salad, 9, 4, 7},
-        {F::Nacho, 14, 10, 9},
+        {F::Burrito, 5, L::BurritoUp, P::PriceBurrito},
+        {F::Taco, 6, L::TacoUp, P::PriceTaco},
+        {F::Cheese, 7, L::Cheese2Up, P::PriceCheese},
+        {F::Meat, 8, L::Meat2Up, P::PriceMeat2},
+        {F::Soda, 13, L::Soda2Up, P::PriceSoda2},
+        {F::Guacaole, 10, L::GuacaoleUp, P::PriceGuacaole},
+        {F::Chilli, 11, L::ChilliUp, P::PriceChilli},
+        {F::Yorgurt, 12, L::YorgurtUp, P::PriceYorgurt},
+        {F::Salad, 9, L::SaladUp, P::PriceSalad},
+        {F::Nacho, 14, L::NachoUp, P::PriceNacho},
     }};
     for (const Later& s : rows)
-        if (static_cast<int>(s.kind) == kind) return StationPrices::Row{s.productId, r->levels[s.level], r->prices[s.price]};
+        if (static_cast<int>(s.kind) == kind) return StationPrices::Row{s.productId, &r->level(s.level), &r->price(s.price)};
     return std::nullopt;
-}
-
-std::string upgradeTable(int restaurant) {
-    return restaurant == 1 ? "Upgrade" : "UpgradeRestaurant" + std::to_string(restaurant);
 }
 
 }  // namespace
@@ -81,15 +77,10 @@ std::optional<StationPrices::Row> StationPrices::row(int restaurant, int kind) {
 }
 
 bool StationPrices::LoadPrice(int restaurant, int id, int rank, int& price) {
-    if (restaurant < 1 || restaurant > 7) return false;
-    const std::string sql = "select RankValue from " + upgradeTable(restaurant) + " where IdProduct=? and Rank=?";
-    auto log = restaurant == 1 ? DatabaseFile::SourceLog::Quiet : DatabaseFile::SourceLog::Logged;
-    return DatabaseFile::run(DatabaseFile::open(DatabaseFile::Access::Read, log), "LoadPrice", [&](SQLite::Database& db) {
-        SQLite::Statement q(db, sql);
-        q.bind(1, id);
-        q.bind(2, rank);
-        while (q.executeStep()) price = q.getColumn(0).getInt() * (GameConstan::doubleCoin ? 2 : 1);
-    });
+    bool read = false;
+    if (std::optional<UpgradeRow> row = LevelQueries::shared().upgradeRow(restaurant, id, rank, &read))
+        price = row->RankValue * (GameConstan::doubleCoin ? 2 : 1);
+    return read;
 }
 
 void StationPrices::readPrice(int restaurant, int kind, int& price) {
