@@ -19,6 +19,8 @@
 #include "core/LevelQueries.h"
 #include "core/SetData.h"
 #include "engine/Engine.h"
+#include "engine/UiLayout.h"
+#include "level/GameManage.h"
 #include "level/LevelPick.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
@@ -143,6 +145,53 @@ bool DesktopApp::pollEvents() {
     return true;
 }
 
+void DesktopApp::playReplay(int frame) {
+    int ww = 1, wh = 1, pw = 1, ph = 1;
+    SDL_GetWindowSize(window_.get(), &ww, &wh);
+    SDL_GetRendererOutputSize(renderer_.get(), &pw, &ph);
+    const ReferenceCanvas canvas(pw, ph);
+    auto push = [](Uint32 type, eng::Vec2 at) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = static_cast<Sint32>(at.x);
+        e.button.y = static_cast<Sint32>(at.y);
+        SDL_PushEvent(&e);
+    };
+    for (eng::Vec2 at : releases_) push(SDL_MOUSEBUTTONUP, at);
+    releases_.clear();
+    for (const ClickReplay::Step& step : replay_->due(frame)) {
+        if (step.kind == ClickReplay::Step::Kind::Report) {
+            reportLevel(frame);
+            continue;
+        }
+        eng::GameObject* target = engine_->find(step.path);
+        if (!target) {
+            plat::Log::warningf("replay: frame {}: no shown object {}", frame, step.path);
+            continue;
+        }
+        // The object's centre in window coordinates (the drawable may have more pixels than the window).
+        const eng::Vec2 pixel = canvas.fromEngineScreen(eng::UiLayout::screenCenter(target->transform()));
+        const eng::Vec2 at{pixel.x * ww / std::max(pw, 1), pixel.y * wh / std::max(ph, 1)};
+        push(SDL_MOUSEBUTTONDOWN, at);
+        releases_.push_back(at);
+    }
+}
+
+void DesktopApp::reportLevel(int frame) const {
+    GameManage* level = GameManage::current();
+    if (!level) {
+        plat::Log::infof("replay: frame {}: no level", frame);
+        return;
+    }
+    std::string stations;
+    for (const StateRegistry* r : {&level->SetState_Round_Pan, &level->SetState_ListDish_Bugger, &level->List_Fried})
+        for (const auto& [key, value] : r->entries()) stations += " " + key + "=" + std::to_string(value);
+    plat::Log::infof("replay: frame {}: coins {}{}", frame, GameSetting::Current_Coins, stations);
+}
+
 void DesktopApp::drawFrame() {
     int pw = 1, ph = 1;
     SDL_GetRendererOutputSize(renderer_.get(), &pw, &ph);
@@ -181,12 +230,21 @@ int DesktopApp::run() {
     plat::Paths::setDataPath(options_.dataDir);
     if (!options_.saveDir.empty()) plat::Paths::setPersistentDataPath(options_.saveDir);
     if (!openWindow()) return 1;
+    if (!options_.replay.empty()) {
+        std::string error;
+        replay_ = ClickReplay::load(options_.replay, error);
+        if (!replay_) {
+            plat::Log::errorf("desktop: replay {}: {}", options_.replay, error);
+            return 2;
+        }
+    }
     startGame();
 
     bool ok = true;
     double last = now(), carried = 0;
     for (int frame = 1;; ++frame) {
         double frameStart = now();
+        if (replay_) playReplay(frame);
         if (!pollEvents()) break;
         if (paused_) {
             SDL_Delay(50);

@@ -2,9 +2,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <vector>
 
+#include "desktop/ClickReplay.h"
 #include "desktop/DesktopOptions.h"
 #include "desktop/SdlPtr.h"
+#include "engine/Math.h"
 
 namespace eng {
 class Engine;
@@ -37,6 +41,10 @@ private:
     // False once the window was closed.
     bool pollEvents();
     void drawFrame();
+    // Pushes this frame's replayed taps into the window's event queue (the release of a tap comes a frame
+    // later) and writes its reports.
+    void playReplay(int frame);
+    void reportLevel(int frame) const;
     bool saveScreenshot();
     void quit();
 
@@ -52,6 +60,8 @@ private:
     std::unique_ptr<SdlInput> input_;
     std::unique_ptr<VideoPanelPresenter> video_;
     bool paused_ = false;
+    std::optional<ClickReplay> replay_;
+    std::vector<eng::Vec2> releases_;  // window points of the taps pressed in the frame before
 };
 
 }  // namespace desk

@@ -40,6 +40,7 @@ std::optional<DesktopOptions> DesktopOptions::parse(int argc, const char* const*
     app.add_flag("--mute", o.mute, "no sound");
     app.add_flag("--placeholder-scene", o.placeholderScene, "show the front end's own test scene");
     app.add_option("--level", o.level, "developer start: open this level (1 to 280) at once")->check(CLI::Range(1, 280));
+    app.add_option("--replay", o.replay, "play the taps of this file into the window (lines '<frame> tap <path>')");
     app.add_option("--check-png", o.checkPng, "print a PNG's size and whether it is blank, then quit");
     try {
         app.parse(argc, argv);

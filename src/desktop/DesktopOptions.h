@@ -25,6 +25,7 @@ struct DesktopOptions {
     bool placeholderScene = false;  // show the front end's own test scene instead of build index 0
     std::string checkPng;          // only check a PNG file and quit
     int level = 0;                 // developer start: straight into this level's kitchen
+    std::string replay;            // a file of taps to play into the window (ClickReplay)
 
     // "1280x720" (or "1280X720"); sizes from 1 to 16384.
     static std::optional<WindowSize> parseWindowSize(std::string_view text);
