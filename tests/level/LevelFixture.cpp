@@ -63,6 +63,8 @@ void LevelFixture::resetLevelState() {
     GS::isFBLogin = false;
     GS::CokeUp = 1;
     GS::Soda2Up = 1;
+    // The cook times of a fresh player (a time of 0 would cook and refill at once).
+    GS::TimeMeat = GS::TimeSausage = GS::TimeSoda = 7;
     GameConstan::notFire = GameConstan::doubleCoin = GameConstan::fastCooking = false;
     GameConstan::IsGameWin = false;
 

@@ -73,7 +73,7 @@ TEST_F(Restaurant1KitchenTest, ABunAndAPattyMakeABurgerWhenTheCookedPanIsTapped)
     step(7.1);
     ASSERT_TRUE(tapOn("Pans/btnPan1/Meat"));
     EXPECT_EQ(entry(manage().SetState_ListDish_Bugger, "Bugger0"), 2);
-    EXPECT_TRUE(codeOn(manage().ListDish_Bugger[0]) == 1 || codeOn(manage().ListDish_Bugger[0]) == -1);
+    EXPECT_EQ(codeOn(manage().ListDish_Bugger[0]), 1);
     EXPECT_EQ(entry(manage().SetState_Round_Pan, "Meat0"), 0);
     EXPECT_FALSE(showing("Pans/btnPan1/Meat"));
     EXPECT_FALSE(showing("Pans/btnPan1/Clock"));
@@ -83,7 +83,7 @@ TEST_F(Restaurant1KitchenTest, TheFirstGlassFillsAndABurntPattyGoesToTheBin) {
     GS::isFinish = 1;
     play();
     step(1.6);  // the first glass fills 7 s after the level start
-    EXPECT_TRUE(codeOn(manage().Soda) == 8 || codeOn(manage().Soda) == -1);
+    EXPECT_EQ(codeOn(manage().Soda), 8);
     EXPECT_FALSE(showing("Drinks/Coke1/Coke/Clock"));
     ASSERT_TRUE(tapOn("Supplies/Item1"));
     step(14.1);
