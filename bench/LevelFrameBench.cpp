@@ -1,95 +1,152 @@
-// Cost of one frame of a restaurant-1 level: four customers at the counter, served item by item, more arriving.
+// Cost of the frames of a restaurant-1 level: four customers at the counter served item by item while more walk
+// in, whole levels played to their end, the heap allocations of a steady frame, and the load of every kitchen.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "AllocationCounter.h"
+#include "LevelSession.h"
 #include "core/GameSetting.h"
+#include "core/RestaurantProfile.h"
+#include "core/SetData.h"
 #include "engine/Engine.h"
-#include "level/GameManage.h"
-#include "level/PlayerController.h"
+#include "level/LevelPick.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/SettingsStore.h"
 #include "scenes/SceneTable.h"
-#include "support/Serving.h"
-#include "support/TutorialKeys.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// The player looks at the counter every 10 frames and, while all four slots wait, serves the customer who has
-// waited longest; so the counter stays full and new customers keep walking in.
-constexpr int kLookEvery = 10;
-
-int waiting(eng::Engine& engine) {
-    int n = 0;
-    for (PlayerController* c : engine.findObjectsOfType<PlayerController>()) n += test::waitsForFood(c);
-    return n;
-}
-
-// One tap: the next item of the customer who has waited longest, handed over from the first plate.
-bool serveNextItem(eng::Engine& engine, GameManage& level) {
-    PlayerController* longest = nullptr;
-    int waitingNow = 0;
-    for (PlayerController* c : engine.findObjectsOfType<PlayerController>()) {
-        if (!test::waitsForFood(c)) continue;
-        ++waitingNow;
-        if (!longest || c->_timeLeft > longest->_timeLeft) longest = c;
-    }
-    if (waitingNow < 4) return false;
-    for (int code : longest->idFood)
-        if (code != 0) return test::serveItem(code, 5, level.ListDish_Bugger.front().get());
-    return false;
-}
+using bench::LevelSession;
+using Clock = std::chrono::steady_clock;
 
 // goal type 1: limited by customers (the goal check watches the counter zone every frame); 2: limited by time.
+
+// The player hands one item a second to the customer who has waited longest, when all four counter places wait;
+// new customers keep walking in. Each iteration is one frame that begins with four customers waiting at the
+// counter (the frames while a place fills again run untimed); the look-ups are the benchmark's own and untimed.
+constexpr int kServeEvery = 60;
+
 void BM_LevelFrame(benchmark::State& state) {
+    LevelSession s(static_cast<int>(state.range(0)), LevelSession::kEndless, LevelSession::kEndless);
+    if (!s.fillCounter()) return state.SkipWithError("the counter never filled");
+    long frame = 0, served = 0, full = 0;
+    for (auto _ : state) {
+        for (;;) {
+            ++frame;
+            if (s.waiting() == 4) break;
+            s.step();
+        }
+        ++full;
+        if (frame % kServeEvery == 0) served += s.serveNextItem(4);
+        const auto t0 = Clock::now();
+        s.step();
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - t0).count());
+    }
+    state.counters["itemsServed"] = static_cast<double>(served);
+    state.counters["fullShare"] = static_cast<double>(full) / static_cast<double>(std::max(frame, 1L));
+}
+BENCHMARK(BM_LevelFrame)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20000);
+
+// Whole levels from the kitchen's load to their result screen: twelve customers, or ninety seconds, served an
+// item every sixth of a second whenever someone waits. Each iteration is one level; the counters give the mean
+// and the worst frame (and the 99.9th percentile).
+void BM_LevelPlay(benchmark::State& state) {
+    const int goal = static_cast<int>(state.range(0));
+    double total = 0, worst = 0;
+    long frames = 0, levels = 0, ended = 0;
+    std::vector<double> times;
+    times.reserve(60 * 600 * 4);
+    for (auto _ : state) {
+        LevelSession s(goal, goal == 1 ? 12 : LevelSession::kEndless, goal == 2 ? 90 : LevelSession::kEndless);
+        double levelTime = 0;
+        long f = 0;
+        for (; f < 60 * 600 && !s.over(); ++f) {
+            if (f % 10 == 0) s.serveNextItem(1);
+            const auto t0 = Clock::now();
+            s.step();
+            const double dt = std::chrono::duration<double>(Clock::now() - t0).count();
+            levelTime += dt;
+            worst = std::max(worst, dt);
+            times.push_back(dt);
+        }
+        ended += s.over();
+        total += levelTime;
+        frames += f;
+        ++levels;
+        state.SetIterationTime(levelTime);
+    }
+    state.counters["meanFrameUs"] = frames ? total / static_cast<double>(frames) * 1e6 : 0;
+    state.counters["worstFrameUs"] = worst * 1e6;
+    state.counters["framesPerLevel"] = levels ? static_cast<double>(frames) / static_cast<double>(levels) : 0;
+    state.counters["levelsEnded"] = static_cast<double>(ended);
+    // The worst frame on a shared machine is often the process losing its core for a tick; the 99.9th
+    // percentile says what the game itself costs at its worst.
+    if (!times.empty()) {
+        auto at = times.begin() + static_cast<std::ptrdiff_t>(static_cast<double>(times.size() - 1) * 0.999);
+        std::nth_element(times.begin(), at, times.end());
+        state.counters["p999FrameUs"] = *at * 1e6;
+    }
+}
+BENCHMARK(BM_LevelPlay)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Heap allocations of the frames of a level in steady state: the counter full, nobody served, nothing running
+// out. Every goal type; the goal is none.
+void BM_LevelSteadyAllocations(benchmark::State& state) {
+    LevelSession s(static_cast<int>(state.range(0)), LevelSession::kEndless, LevelSession::kEndless);
+    if (!s.fillCounter()) return state.SkipWithError("the counter never filled");
+    for (int i = 0; i < 600; ++i) s.step();  // past the arrivals' walk and the first timers
+    const std::size_t before = bench::allocations();
+    long frames = 0;
+    for (auto _ : state) {
+        s.step();
+        ++frames;
+    }
+    const std::size_t made = bench::allocations() - before;
+    state.counters["allocationsPerFrame"] = static_cast<double>(made) / static_cast<double>(std::max(frames, 1L));
+}
+BENCHMARK(BM_LevelSteadyAllocations)->DenseRange(1, 15)->Unit(benchmark::kMicrosecond)->Iterations(1200);
+
+// The kitchen of each restaurant (its first level, as the map prepares it) built and run to its first frame; the
+// old kitchen's teardown included. The goal is 5 ms.
+void BM_LevelSceneLoad(benchmark::State& state) {
+    const RestaurantProfile* r = RestaurantProfile::of(static_cast<int>(state.range(0)));
     std::string pattern = (fs::temp_directory_path() / "skilloro-bench-XXXXXX").string();
     fs::path folder = mkdtemp(pattern.data()) ? fs::path(pattern) : fs::temp_directory_path();
     plat::Log::setQuiet(true);
+    plat::Paths::setDataPath(fs::path(GAME_SOURCE_DIR) / "content");
     plat::Paths::setPersistentDataPath(folder);
     plat::SettingsStore::resetCurrent();
-    test::storeTutorialsDone(plat::SettingsStore::current());
     {
-        using GS = GameSetting;
-        // A coin level that lasts as long as the benchmark: customers keep coming and never run out of patience.
-        GS::Num_Levels = 12, GS::isFinish = static_cast<int>(state.range(0));
-        GS::CUS_NUM = 1 << 30, GS::TIME_LEVEL = 1 << 30, GS::TIME_CUS = 1 << 30;
-        GS::STAR1 = 50, GS::STAR2 = 100, GS::STAR3 = 150, GS::NUM_FOOD = 18;
-        GS::FoodID1 = 3, GS::FoodID2 = 2, GS::FoodID3 = 1, GS::ListTimeCusRandom = {1.0f, 2.0f};
-        GS::Round_Pan_Num = GS::Square_Pan_Num = GS::Dish_Bugger_Num = GS::Dish_Hotdog_Num = 3;
-        GS::_gameState = GameState::isPlaying;
         eng::Engine engine(7);
         scenes::registerScenes(engine);
-        engine.loadSceneNow(3);
-        GameManage& level = *GameManage::current();
-        // Until the counter is full.
-        for (int i = 0; i < 60 * 120 && waiting(engine) < 4; ++i) engine.step(1.0f / 60);
-        const int full = waiting(engine);
-
-        long frame = 0, served = 0, samples = 0, atCounter = 0;
-        for (auto _ : state) {
-            if (++frame % kLookEvery == 0) served += serveNextItem(engine, level);
-            if (frame % 60 == 30) {
-                atCounter += waiting(engine);
-                ++samples;
+        SetData().InitValue();
+        const int index = r ? LevelPick::prepare(r->firstLevel) : -1;
+        if (index < 0) {
+            state.SkipWithError("no kitchen for the restaurant");
+        } else {
+            GameSetting::_gameState = GameState::isPlaying;
+            for (auto _ : state) {
+                engine.loadSceneNow(index);
+                engine.step(1.0f / 60);
             }
-            engine.step(1.0f / 60);
+            state.counters["roots"] = static_cast<double>(engine.activeScene().rootCount());
         }
-        state.counters["fullAtStart"] = full;
-        state.counters["meanAtCounter"] = samples ? static_cast<double>(atCounter) / static_cast<double>(samples) : 0;
-        state.counters["itemsServed"] = static_cast<double>(served);
-        state.counters["customersGone"] = GameManage::num_customer;
-        state.counters["customers"] = static_cast<double>(engine.findObjectsOfType<PlayerController>().size());
     }
     plat::SettingsStore::resetCurrent();
+    plat::Paths::setDataPath({});
     plat::Paths::setPersistentDataPath({});
     std::error_code ec;
     fs::remove_all(folder, ec);
 }
-BENCHMARK(BM_LevelFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond)->Iterations(40000);
+BENCHMARK(BM_LevelSceneLoad)->DenseRange(1, 7)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -7,16 +7,24 @@
 
 namespace eng {
 
+Animator::Params::const_iterator Animator::find(std::string_view name) const {
+    return std::find_if(params_.begin(), params_.end(), [&](const auto& p) { return p.first == name; });
+}
+
+Animator::Params::iterator Animator::find(std::string_view name) {
+    return std::find_if(params_.begin(), params_.end(), [&](const auto& p) { return p.first == name; });
+}
+
 void Animator::set(std::string_view name, ParamType type, double value) {
-    auto it = params_.find(name);
+    auto it = find(name);
     if (it == params_.end())
-        params_.emplace(std::string(name), Param{type, value});
+        params_.emplace_back(std::string(name), Param{type, value});
     else
         it->second = {type, value};
 }
 
 double Animator::value(std::string_view name) const {
-    auto it = params_.find(name);
+    auto it = find(name);
     return it == params_.end() ? 0.0 : it->second.value;
 }
 
@@ -33,12 +41,12 @@ bool Animator::shown() const {
 }
 
 void Animator::resetTrigger(std::string_view name) {
-    auto it = params_.find(name);
+    auto it = find(name);
     if (it != params_.end() && it->second.type == ParamType::Trigger) it->second.value = 0;
 }
 
 bool Animator::isTriggerSet(std::string_view name) const {
-    auto it = params_.find(name);
+    auto it = find(name);
     return it != params_.end() && it->second.type == ParamType::Trigger && it->second.value != 0;
 }
 
@@ -69,6 +77,8 @@ void Animator::clearTriggers() {
     for (auto& [name, p] : params_)
         if (p.type == ParamType::Trigger) p.value = 0;
 }
+
+void Animator::awake() { params_.reserve(std::max<std::size_t>(params_.size(), 8)); }
 
 void Animator::update() {
     if (holdLeft_ > 0) holdLeft_ = std::max(0.0f, holdLeft_ - Engine::get().time().deltaTime);

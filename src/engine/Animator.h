@@ -1,9 +1,9 @@
 // Named parameters (bool, int, float, trigger) and a small table from them to the sprite the renderer shows.
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/Component.h"
@@ -55,13 +55,14 @@ public:
     int getInteger(std::string_view name) const { return static_cast<int>(value(name)); }
     float getFloat(std::string_view name) const { return static_cast<float>(value(name)); }
     bool isTriggerSet(std::string_view name) const;
-    bool hasParameter(std::string_view name) const { return params_.find(name) != params_.end(); }
+    bool hasParameter(std::string_view name) const { return find(name) != params_.end(); }
 
     // The sprite path the renderer shows for this object; empty when the animator is off, hidden or has
     // nothing to say (the image then shows its own sprite).
     std::string currentSprite() const;
 
 protected:
+    void awake() override;
     void update() override;
     void onDisable() override;
 
@@ -78,7 +79,12 @@ private:
     static bool hasTrigger(const Rule& r);
     void clearTriggers();
 
-    std::map<std::string, Param, std::less<>> params_;
+    // Few, with short names: a flat list, with room made on wake, so that a parameter set for the first time
+    // in play (a customer's next mood) allocates nothing.
+    using Params = std::vector<std::pair<std::string, Param>>;
+    Params params_;
+    Params::const_iterator find(std::string_view name) const;
+    Params::iterator find(std::string_view name);
     std::string held_;
     float holdLeft_ = 0;
     bool heldFrame_ = false;

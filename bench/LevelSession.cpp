@@ -1,0 +1,83 @@
+// Benchmark level set-up: the level's settings by hand, the kitchen scene, and serving as food code does it.
+#include "LevelSession.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "core/GameSetting.h"
+#include "level/GameManage.h"
+#include "level/PlayerController.h"
+#include "platform/Log.h"
+#include "platform/Paths.h"
+#include "platform/SettingsStore.h"
+#include "scenes/SceneTable.h"
+#include "support/Serving.h"
+
+namespace bench {
+
+namespace fs = std::filesystem;
+
+LevelSession::LevelSession(int goalType, int customers, int seconds) {
+    std::string pattern = (fs::temp_directory_path() / "skilloro-bench-XXXXXX").string();
+    folder_ = mkdtemp(pattern.data()) ? fs::path(pattern) : fs::temp_directory_path();
+    plat::Log::setQuiet(true);
+    plat::Paths::setPersistentDataPath(folder_);
+    plat::SettingsStore::resetCurrent();
+    plat::SettingsStore::current().setInt("TutorialDay1", 1);
+    using GS = GameSetting;
+    GS::Num_Levels = 12, GS::isFinish = goalType;
+    GS::CUS_NUM = customers, GS::TIME_LEVEL = seconds;
+    GS::TIME_CUS = customers == kEndless || seconds == kEndless ? kEndless : 40;
+    GS::STAR1 = 50, GS::STAR2 = 100, GS::STAR3 = 150, GS::NUM_FOOD = 18;
+    GS::FoodID1 = 3, GS::FoodID2 = 2, GS::FoodID3 = 1, GS::ListTimeCusRandom = {1.0f, 2.0f};
+    GS::Round_Pan_Num = GS::Square_Pan_Num = GS::Dish_Bugger_Num = GS::Dish_Hotdog_Num = 3;
+    GS::_gameState = GameState::isPlaying;
+    engine_ = std::make_unique<eng::Engine>(7);
+    scenes::registerScenes(*engine_);
+    engine_->loadSceneNow(3);
+}
+
+LevelSession::~LevelSession() {
+    engine_.reset();
+    plat::SettingsStore::resetCurrent();
+    plat::Paths::setPersistentDataPath({});
+    std::error_code ec;
+    fs::remove_all(folder_, ec);
+}
+
+GameManage& LevelSession::level() { return *GameManage::current(); }
+
+int LevelSession::waiting() {
+    int n = 0;
+    for (PlayerController* c : engine_->findObjectsOfType<PlayerController>()) n += test::waitsForFood(c);
+    return n;
+}
+
+bool LevelSession::fillCounter() {
+    for (int i = 0; i < 60 * 120 && waiting() < 4; ++i) step();
+    return waiting() == 4;
+}
+
+bool LevelSession::serveNextItem(int atLeast) {
+    PlayerController* longest = nullptr;
+    int waitingNow = 0;
+    for (PlayerController* c : engine_->findObjectsOfType<PlayerController>()) {
+        if (!test::waitsForFood(c)) continue;
+        ++waitingNow;
+        if (!longest || c->_timeLeft > longest->_timeLeft) longest = c;
+    }
+    if (!longest || waitingNow < atLeast) return false;
+    for (int code : longest->idFood)
+        if (code != 0) return test::serveItem(code, 5, level().ListDish_Bugger.front().get());
+    return false;
+}
+
+bool LevelSession::over() {
+    GameManage* m = GameManage::current();
+    if (!m) return true;
+    for (const auto* screen : {&m->_gameWin, &m->_gameLose, &m->_CusBuy, &m->_CusBuyTime})
+        if (GameManage::isShowing(*screen)) return true;
+    return false;
+}
+
+}  // namespace bench
