@@ -11,6 +11,7 @@
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/PropertyList.h"
+#include "platform/Reachability.h"
 #include "platform/SettingsStore.h"
 
 namespace fs = std::filesystem;
@@ -39,6 +40,8 @@ void ContentDownloader::onDisable() {
 }
 
 void ContentDownloader::start() {
+    // The machine's reachability is asked for now, off the main thread, so that the menus find it answered.
+    plat::Reachability::refresh();
     // Without a downloader no callback would ever come, so the menu opens now.
     if (!downloader) {
         openMainMenu();

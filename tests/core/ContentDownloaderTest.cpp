@@ -18,6 +18,7 @@
 #include "platform/LocalHttpServer.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
+#include "platform/Reachability.h"
 #include "platform/SettingsStore.h"
 #include "scenes/ContentDownloaderTemplate.h"
 #include "support/Harness.h"
@@ -99,6 +100,20 @@ TEST_F(ContentDownloaderTest, EmptyAddressesOpenTheMenuInTheFirstFrameAndKeepBot
     EXPECT_EQ(store().getString("PATH_PLIST"), kOldPath);
     EXPECT_TRUE(plat::Log::contains("No download address is configured for the level database"));
     EXPECT_FALSE(plat::Log::contains("failed")) << "no address is no failed download";
+}
+
+TEST_F(ContentDownloaderTest, TheStartUpAsksForTheMachinesReachabilitySoTheMenusFindItAnswered) {
+    using plat::NetworkReachability;
+    using plat::Reachability;
+    Reachability::setProbe([] { return NetworkReachability::ViaLocalAreaNetwork; });
+    EXPECT_FALSE(Reachability::known());
+    setup = {};
+    loadScene(0);
+    frames(1);
+    for (int i = 0; i < 5000 && !Reachability::known(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(Reachability::known());
+    EXPECT_EQ(Reachability::internetReachability(), NetworkReachability::ViaLocalAreaNetwork);
+    Reachability::setInternetReachability(NetworkReachability::NotReachable);
 }
 
 TEST_F(ContentDownloaderTest, TheShippedObjectHasNoAddressesSoTheMenuOpensAtOnce) {
