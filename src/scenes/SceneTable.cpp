@@ -12,6 +12,7 @@
 #include "scenes/SceneBuilders.h"
 #include "scenes/SoundManagerTemplate.h"
 #include "scenes/StarUpgradeTemplate.h"
+#include "scenes/WorldMapTemplates.h"
 
 namespace scenes {
 
@@ -44,6 +45,7 @@ void registerTemplates(eng::Engine& engine) {
     registerFriendsTemplate(engine.resources());
     registerLevelTemplates(engine.resources());
     registerStarUpgradeTemplate(engine.resources());
+    registerWorldMapTemplates(engine.resources());
 }
 
 void registerScenes(eng::Engine& engine) {

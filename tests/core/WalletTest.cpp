@@ -106,7 +106,7 @@ TEST_F(WalletTest, CountdownStoresStartAndEndFiveMinutesApartAsOleDates) {
     EXPECT_GE(plat::DateTime::fromOADate(*start), plat::DateTime{before.t - std::chrono::milliseconds(1)});
     EXPECT_LE(plat::DateTime::fromOADate(*start), plat::DateTime{after.t + std::chrono::milliseconds(1)});
     EXPECT_NEAR(plat::DateTime::fromOADate(*end).secondsSince(plat::DateTime::fromOADate(*start)), 300.0, 0.01);
-    EXPECT_EQ(plat::DateTime::fromOADate(*end), TopBarMap::reactivateTimeHeart);
+    EXPECT_EQ(plat::DateTime::fromOADate(*end), TopBarMap::timeToDelayHeart);
 }
 
 TEST_F(WalletTest, BoostStocksAndTheMissionCounterNeverGoBelowZero) {
@@ -190,8 +190,8 @@ protected:
         barCoins = counter(barObject, "Coins");
         barGems = counter(barObject, "Gems");
         bar = barObject->addComponent<TopBarMap>();
-        bar->txtCoin = barCoins;
-        bar->txtGem = barGems;
+        bar->txtCoins = barCoins;
+        bar->txtGems = barGems;
         barObject->setActive(true);
         eng::GameObject* offerObject = make("BuyMore");
         offerObject->setActive(false);

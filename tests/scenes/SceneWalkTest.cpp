@@ -41,16 +41,17 @@ TEST_F(SceneWalkTest, StartUpToTheMenuThenPlayToTheWorldMapAndBackFromAnUpgradeS
     EXPECT_NE(LoadData::instance, nullptr) << "the map's level list published the queries";
 
     // The map's upgrade button opens the restaurant's upgrade scene; Back returns behind the overlay.
+    GameSetting::Num_Levels = 1;
     loadScene(4);
     frames(1);
     ASSERT_TRUE(tap("Canvas/btnBack"));
     EXPECT_NE(find("Canvas/Loading(Clone)"), nullptr);
     step(3.1);
     EXPECT_EQ(scene(), "SceneMap");
-    EXPECT_TRUE(LoadData::fromUgrade) << "the map reopens the level popup";
+    EXPECT_FALSE(LoadData::fromUgrade) << "the map consumed the return";
+    EXPECT_NE(find("Canvas/LevelScreen"), nullptr) << "and reopened the level popup";
     EXPECT_NE(SoundManager::_instance.get(), nullptr) << "kept across every scene change";
     EXPECT_NE(AdsC::instance.get(), nullptr);
-    LoadData::fromUgrade = false;
 }
 
 }  // namespace
