@@ -178,6 +178,8 @@ void LevelScreen::Closed() {
     if (eng::GameObject* fb = _FBFunctions.get()) fb->setActive(false);
     if (eng::Image* backdrop = blue.get()) backdrop->setEnabled(false);
     eng::GameObject* popup = gameObject();
+    // A close during the slide-in ends the slide, which would otherwise move the parked popup again.
+    eng::Tween::cancel(popup);
     eng::Tween::scale(popup, {0, 0, 0}, 0.3f).setEase(eng::Ease::InBack).setRealTime().setOnComplete(this, [popup] {
         popup->transform().localPosition = {-1024, 0, 0};
         popup->transform().localScale = eng::Vec3::one();

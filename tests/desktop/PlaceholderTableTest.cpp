@@ -78,7 +78,7 @@ TEST(PlaceholderTable, ShippedTableGivesTheGamesFoodsDrinksAndIcons) {
         {"Upgrade/Up1/coke", "🥤"},
         {"Icon/coin", "🪙"},
         {"Icon/heart", "❤️"},
-        {"MapScreen/3star", "⭐"},
+        {"MapScreen/3star", "⭐⭐⭐"}, {"MapScreen/0star", "⚪⚪⚪"},
         {"Icon/timer", "⏱"},
         {"Icon/no-fire", "🧯"},
     };
