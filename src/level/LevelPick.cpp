@@ -6,8 +6,8 @@
 #include "core/GameSetting.h"
 #include "core/LevelQueries.h"
 #include "core/RestaurantProfile.h"
-#include "core/SettingsStoreX.h"
 #include "map/LoadData.h"
+#include "platform/SettingsStore.h"
 
 int LevelPick::prepare(int level, LevelQueries& queries) {
     const RestaurantProfile* profile = RestaurantProfile::forLevel(level);
@@ -35,7 +35,13 @@ bool LevelPick::loadRestaurantCounts(int level) {
     if (!profile) return false;
     using S = GameSetting;
     const std::array<int*, 4> counts{&S::Round_Pan_Num, &S::Dish_Bugger_Num, &S::Square_Pan_Num, &S::Dish_Hotdog_Num};
-    for (std::size_t i = 0; i < counts.size(); ++i) *counts[i] = SettingsStoreX::GetInt(profile->countKeys[i], 1);
-    S::CokeUp = SettingsStoreX::GetInt(profile->drinkKey, 1);
+    // An absent key stores 1, so that a restaurant never starts with the counts another left in the fields.
+    auto countOf = [](std::string_view key) {
+        plat::SettingsStore& store = plat::SettingsStore::current();
+        if (!store.hasKey(key)) store.setInt(key, 1);
+        return store.getInt(key, 1);
+    };
+    for (std::size_t i = 0; i < counts.size(); ++i) *counts[i] = countOf(profile->countKeys[i]);
+    S::CokeUp = countOf(profile->drinkKey);
     return true;
 }

@@ -20,6 +20,6 @@ public:
     // Num_Levels and the level's GamePlay, TimeInitCus and Food rows.
     static void loadRows(int level, LevelQueries& queries);
     // The pan and plate counts and the drink machine level of the level's restaurant, from its own settings keys
-    // (default 1), into the shared fields; false (nothing changes) for a level outside the restaurants.
+    // (an absent key stores 1), into the shared fields; false (nothing changes) for a level outside the restaurants.
     static bool loadRestaurantCounts(int level);
 };

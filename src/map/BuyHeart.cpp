@@ -7,6 +7,7 @@
 #include "core/SoundManager.h"
 #include "engine/MethodTable.h"
 #include "engine/RefRemap.h"
+#include "level/LevelPick.h"
 #include "map/LoadData.h"
 #include "map/PopupScale.h"
 #include "map/TopBarMap.h"
@@ -66,8 +67,7 @@ void BuyHeart::showLevel(int levelID) {
         if (eng::GameObject* popup = bar ? bar->buyHeart.get() : nullptr) popup->setActive(true);
         return;
     }
-    GameSetting::Num_Levels = levelID;
-    LoadData::loadLevelRows(levelID);
+    LevelPick::loadRows(levelID, LevelPick::queries());
     if (eng::GameObject* popup = _levelScreenOpen.get()) popup->setActive(true);
     LoadData::seedCookTimes();
     LoadData::storeBoostUnlock(levelID);

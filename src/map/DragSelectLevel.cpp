@@ -13,6 +13,7 @@
 #include "engine/MethodTable.h"
 #include "engine/RefRemap.h"
 #include "engine/Tween.h"
+#include "level/LevelPick.h"
 #include "map/LevelScreen.h"
 #include "map/LoadData.h"
 #include "map/MapController.h"
@@ -109,7 +110,7 @@ void DragSelectLevel::ClickButton() {
     }
     GameSetting::Num_Levels = idLevel;
     LoadData::storeBoostUnlock(idLevel);
-    LoadData::loadLevelRows(idLevel);
+    LevelPick::loadRows(idLevel, LevelPick::queries());
     LevelScreen::numberStar = numberStar;
     showLevelPopup();
     LoadData::seedCookTimes();
@@ -122,8 +123,7 @@ void DragSelectLevel::AutoClickLevel() {
         showBuyHeart();
         return;
     }
-    GameSetting::Num_Levels = idLevel;
-    LoadData::loadLevelRows(idLevel);
+    LevelPick::loadRows(idLevel, LevelPick::queries());
     showLevelPopup();
 }
 

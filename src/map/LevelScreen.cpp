@@ -13,8 +13,8 @@
 #include "engine/MethodTable.h"
 #include "engine/RefRemap.h"
 #include "engine/Tween.h"
-#include "level/Restaurants.h"
-#include "map/LoadData.h"
+#include "core/RestaurantProfile.h"
+#include "level/LevelPick.h"
 #include "platform/SettingsStore.h"
 #include "upgrades/TutorialUpgrade.h"
 
@@ -61,31 +61,7 @@ void setShown(eng::Image* image, Shown shown) {
     if (image && shown != Shown::Keep) image->gameObject()->setActive(shown == Shown::Show);
 }
 
-// The keys of a restaurant's round-pan, first-plate, square-pan, second-plate and drink-machine levels.
-std::array<std::string, 5> countKeys(int restaurant) {
-    if (restaurant == 1) return {"Pan1", "Disk1", "Pan2", "Disk2", "CokeUp"};
-    std::string prefix = restaurant == 2 ? "" : "R" + std::to_string(restaurant) + "_";
-    return {prefix + "Pan1Up", prefix + "Disk1Up", prefix + "Pan2Up", prefix + "Disk2Up", prefix + "CokeUp"};
-}
-
-// The stored count, or 1 stored for a key the restaurant does not have yet: a restaurant never starts with the
-// counts of another.
-int countOf(const std::string& key) {
-    if (!store().hasKey(key)) store().setInt(key, 1);
-    return store().getInt(key, 1);
-}
-
 }  // namespace
-
-void LevelScreen::loadRestaurantCounts(int restaurant) {
-    if (restaurant < 1 || restaurant > Restaurants::count) return;
-    std::array<std::string, 5> keys = countKeys(restaurant);
-    GameSetting::Round_Pan_Num = countOf(keys[0]);
-    GameSetting::Dish_Bugger_Num = countOf(keys[1]);
-    GameSetting::Square_Pan_Num = countOf(keys[2]);
-    GameSetting::Dish_Hotdog_Num = countOf(keys[3]);
-    GameSetting::CokeUp = countOf(keys[4]);
-}
 
 void LevelScreen::awake() {
     if (eng::GameObject* scores = highScores.get()) scores->setActive(store().hasKey(GameConstan::isLoginFB));
@@ -114,7 +90,7 @@ void LevelScreen::onEnable() {
     if (numberStar >= 1 && numberStar <= 3)
         for (int k = 1; k <= numberStar; ++k) startSequence(fillStar(k));
 
-    showRestaurant(Restaurants::ofLevel(level));
+    showRestaurant(level);
 
     TutorialUpgrade::isTutorial =
         TutorialUpgrade::available && !tutorialDone && level == GameConstan::levelTutorialUpgrade;
@@ -142,10 +118,10 @@ eng::Sequence LevelScreen::fillStar(int k) {
     eng::Tween::scale(o, eng::Vec3::one(), 0.15f).setDelay(0.2f);
 }
 
-void LevelScreen::showRestaurant(int restaurant) {
-    if (restaurant < 1 || restaurant > Restaurants::count) return;
-    loadRestaurantCounts(restaurant);
-    for (int r = 1; r <= Restaurants::count; ++r)
+void LevelScreen::showRestaurant(int level) {
+    if (!LevelPick::loadRestaurantCounts(level)) return;
+    int restaurant = RestaurantProfile::restaurantOf(level);
+    for (int r = 1; r <= RestaurantProfile::count; ++r)
         if (eng::GameObject* panel = R_Prefab[static_cast<std::size_t>(r - 1)].get()) panel->setActive(r == restaurant);
     eng::GameObject* bg = bgLvlSelect.get();
     if (eng::Image* image = bg ? bg->getComponent<eng::Image>() : nullptr)
@@ -168,8 +144,9 @@ void LevelScreen::Play() {
     if (SoundManager* sound = SoundManager::instance()) sound->Sound_ButtonPlay();
     if (TutorialUpgrade::isTutorial) return;
     if (!store().hasKey("TutorialMap1")) store().setInt("TutorialMap1", 1);
-    if (int kitchen = LoadData::kitchenScene(GameSetting::Num_Levels); kitchen >= 0)
-        SceneLoading::loadingDay(*this, gameObject()->root(), GameConstan::time_run_animation_loading, kitchen);
+    if (const RestaurantProfile* restaurant = RestaurantProfile::forLevel(GameSetting::Num_Levels))
+        SceneLoading::loadingDay(*this, gameObject()->root(), GameConstan::time_run_animation_loading,
+                                 restaurant->gameplayScene);
     for (auto& w : wave)
         if (eng::GameObject* o = w.get()) o->setActive(false);
 }

@@ -44,8 +44,6 @@ public:
 
     // Goal icons and limit for a goal type (1 to 15); cells the type does not name keep what they show.
     void showGoal(int goalType);
-    // Counts of the level's restaurant into the run-time record; absent keys store and give 1.
-    static void loadRestaurantCounts(int restaurant);
 
     void Play();
     void Closed();
@@ -61,6 +59,7 @@ protected:
 
 private:
     void slideIn();
-    void showRestaurant(int restaurant);
+    // The panel, picture and counts of the level's restaurant.
+    void showRestaurant(int level);
     eng::Sequence fillStar(int k);
 };

@@ -16,7 +16,8 @@
 #include "engine/Image.h"
 #include "engine/MethodTable.h"
 #include "engine/RefRemap.h"
-#include "level/Restaurants.h"
+#include "core/RestaurantProfile.h"
+#include "level/LevelPick.h"
 #include "map/DragSelectLevel.h"
 #include "platform/SettingsStore.h"
 
@@ -33,12 +34,6 @@ constexpr std::array<int, 7> kUpgradeScene{
     GameConstan::id_scene_upgrade,   GameConstan::id_scene_upgrade_1, GameConstan::id_scene_upgrade_3,
     GameConstan::id_scene_upgrade_4, GameConstan::id_scene_upgrade_5, GameConstan::id_scene_upgrade_6,
     GameConstan::id_scene_upgrade_7};
-
-// The kitchen scene of each restaurant, 1 to 7.
-constexpr std::array<int, 7> kKitchenScene{
-    GameConstan::id_scene_gameplay,   GameConstan::id_scene_gameplay_1, GameConstan::id_scene_gameplay_3,
-    GameConstan::id_scene_gameplay_4, GameConstan::id_scene_gameplay_5, GameConstan::id_scene_gameplay_6,
-    GameConstan::id_scene_gameplay_7};
 
 // A row of a scroll table: from "Levels" = from on, x, or 1585 - bx (offset 1585) held at `clamp` past 1560.
 struct ScrollRow {
@@ -69,13 +64,6 @@ constexpr std::array<ScrollRow, 8> kMap2{{{268, -2100},
 
 }  // namespace
 
-void LoadData::loadLevelRows(int level) {
-    LevelQueries& q = queries();
-    q.LoadInfoGameplay(level);
-    q.LoadTimeCharacterRandom(level);
-    q.LoadFood(level);
-}
-
 void LoadData::storeBoostUnlock(int level) {
     if (level == GameConstan::levelOpenBoost1) store().setInt("startBoost1", 1);
     if (level == GameConstan::levelOpenBoost2) store().setInt("startBoost2", 1);
@@ -84,18 +72,13 @@ void LoadData::storeBoostUnlock(int level) {
 
 void LoadData::seedCookTimes() {
     if (store().getInt("TimeHotdog", 0) == 0) {
-        GameSetting::TimeHotdog = queries().TimerCook(2, 1);
+        GameSetting::TimeHotdog = LevelPick::queries().TimerCook(2, 1);
         store().setInt("TimeHotdog", GameSetting::TimeHotdog);
     }
     if (store().getInt("TimeBurger", 0) == 0) {
-        GameSetting::TimeBurger = queries().TimerCook(1, 1);
+        GameSetting::TimeBurger = LevelPick::queries().TimerCook(1, 1);
         store().setInt("TimeBurger", GameSetting::TimeBurger);
     }
-}
-
-int LoadData::kitchenScene(int level) {
-    int restaurant = Restaurants::ofLevel(level);
-    return restaurant >= 1 ? kKitchenScene[static_cast<std::size_t>(restaurant - 1)] : -1;
 }
 
 std::optional<float> LoadData::scrollX(int mapNr, int levels, std::optional<float> bx) {
@@ -174,13 +157,13 @@ void LoadData::scroll() {
 }
 
 void LoadData::openUpgrade(int restaurant) {
-    if (restaurant >= 1 && restaurant <= Restaurants::count)
+    if (restaurant >= 1 && restaurant <= RestaurantProfile::count)
         SceneLoading::loadingDay(*this, gameObject()->root(), GameConstan::time_run_animation_loading,
                                  kUpgradeScene[static_cast<std::size_t>(restaurant - 1)]);
     clickSound();
 }
 
-void LoadData::ScreenUpgrade() { openUpgrade(Restaurants::ofLevel(GameSetting::Num_Levels)); }
+void LoadData::ScreenUpgrade() { openUpgrade(RestaurantProfile::restaurantOf(GameSetting::Num_Levels)); }
 void LoadData::ScreenUpgrade1() { openUpgrade(2); }
 void LoadData::ScreenUpgrade3() { openUpgrade(3); }
 void LoadData::ScreenUpgrade4() { openUpgrade(4); }

@@ -31,18 +31,11 @@ public:
 
     // The level queries this list reads through.
     LevelQueries& database() const { return LevelQueries::shared(); }
-    // The published queries, or the process's own when no map has run yet.
-    static LevelQueries& queries() { return instance ? *instance : LevelQueries::shared(); }
-
-    // What a level pick loads and stores, shared by the level button, its automatic click and the buy-life popup:
-    // the level's rows (goal, arrivals, foods), the boost unlock key of levels 6, 10 and 15, and the rank-1 cook
-    // times "TimeHotdog" and "TimeBurger" when they are absent or 0.
-    static void loadLevelRows(int level);
+    // What a level pick stores besides the level's rows, shared by the level button and the buy-life popup: the
+    // boost unlock key of levels 6, 10 and 15, and the rank-1 cook times "TimeHotdog" and "TimeBurger" when they
+    // are absent or 0.
     static void storeBoostUnlock(int level);
     static void seedCookTimes();
-
-    // The kitchen scene of a level's restaurant, or -1 for a number outside 1 to 280.
-    static int kitchenScene(int level);
 
     // The map's scroll for "Levels" = levels: the grid's local x, from the map's table; `bx` is the local x of
     // the button of level levels + 1, when the map has one. Nothing when no row applies.

@@ -9,7 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/MethodTable.h"
 #include "map/HeartControl.h"
-#include "map/LoadData.h"
+#include "level/LevelPick.h"
 #include "map/PopupScale.h"
 #include "platform/SettingsStore.h"
 
@@ -46,11 +46,7 @@ void LostHeart::BuyHeart() {
 }
 
 void LostHeart::replayLevel() {
-    int level = GameSetting::Num_Levels;
-    int kitchen = LoadData::kitchenScene(level);
-    if (kitchen < 0) return;
-    LoadData::loadLevelRows(level);
-    eng::Engine::get().scenes().load(kitchen);
+    if (int kitchen = LevelPick::reload(); kitchen >= 0) eng::Engine::get().scenes().load(kitchen);
 }
 
 bool LostHeart::call(std::string_view method, const eng::Arg& arg) {

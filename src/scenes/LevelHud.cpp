@@ -18,6 +18,7 @@
 #include "level/GameManage.h"
 #include "scenes/CounterTemplate.h"
 #include "scenes/LevelPalette.h"
+#include "scenes/LostHeartPopup.h"
 #include "scenes/Ui.h"
 
 namespace scenes {
@@ -121,6 +122,7 @@ void buildLevelHud(GameManage& m, GameObject* level) {
     auto* won = m._gameWin->addComponent<GameWin>();
     m._gameWin->addComponent<eng::AudioSource>();
     won->btnGreat = button(m._gameWin.get(), "btnGreat", {0, -300}, {300, 110}, &m, "GameWin");
+    buildLostHeartPopup(level);
 }
 
 }  // namespace scenes

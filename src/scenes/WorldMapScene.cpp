@@ -9,7 +9,7 @@
 #include "engine/Image.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
-#include "level/Restaurants.h"
+#include "core/RestaurantProfile.h"
 #include "map/BuyHeart.h"
 #include "map/ClosePopup.h"
 #include "map/DragSelectLevel.h"
@@ -86,10 +86,11 @@ DragSelectLevel* levelButton(eng::GameObject* parent, int level, eng::Vec2 at) {
 
 // The coloured ground of each restaurant under its levels, with its name and its upgrade button.
 void restaurantGround(eng::GameObject* grid, const MapLayout& m, LoadData* list) {
-    for (int r = Restaurants::ofLevel(m.firstLevel); r <= Restaurants::ofLevel(m.lastLevel); ++r) {
-        static constexpr std::array<int, 8> first{1, 31, 71, 121, 161, 201, 241, 281};
-        float from = buttonAt(m, first[static_cast<std::size_t>(r - 1)]).x - kColumn / 2;
-        float to = buttonAt(m, first[static_cast<std::size_t>(r)] - 1).x + kColumn / 2;
+    for (int r = RestaurantProfile::restaurantOf(m.firstLevel); r <= RestaurantProfile::restaurantOf(m.lastLevel);
+         ++r) {
+        const RestaurantProfile& profile = *RestaurantProfile::of(r);
+        float from = buttonAt(m, profile.firstLevel).x - kColumn / 2;
+        float to = buttonAt(m, profile.lastLevel).x + kColumn / 2;
         eng::GameObject* ground =
             ui::image(grid, "Restaurant" + std::to_string(r), "MapScreen/ground", {(from + to) / 2, -20},
                       {to - from, 900}, kRestaurantColour[static_cast<std::size_t>(r - 1)])
@@ -187,7 +188,7 @@ LevelScreen* levelPopup(eng::GameObject* canvas, LoadData* list) {
     screen->imgIcon = ui::image(goal, "imgIcon", "Icon/no-angry", {40, 0}, {80, 80});
     screen->imgFinish = ui::image(goal, "imgFinish", "Icon/people-icon", {180, 0}, {80, 80});
     screen->finish = ui::text(goal, "finish", "0", 48, {290, 0}, {140, 70});
-    for (int r = 1; r <= Restaurants::count; ++r) {
+    for (int r = 1; r <= RestaurantProfile::count; ++r) {
         eng::GameObject* panel = ui::image(popup, "R" + std::to_string(r) + "_Prefab",
                                            "MapScreen/restaurant" + std::to_string(r), {0, -130}, {600, 110},
                                            kRestaurantColour[static_cast<std::size_t>(r - 1)])
