@@ -1,6 +1,7 @@
 // The coming-soon popup.
 #include "map/CommingSoon.h"
 
+#include "core/ModalPopup.h"
 #include "core/SoundManager.h"
 #include "engine/Engine.h"
 #include "engine/MethodTable.h"
@@ -9,6 +10,7 @@
 
 void CommingSoon::shrinkAway() {
     eng::GameObject* popup = gameObject();
+    if (auto* modal = popup->getComponent<ModalPopup>()) modal->beginClose();
     eng::Tween::scale(popup, {0, 0, 0}, 0.2f).setEase(eng::Ease::InBack).setRealTime().setOnComplete(this, [popup] {
         eng::Engine::get().destroy(popup);
     });

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/GameConstan.h"
+#include "core/ModalPopup.h"
 #include "core/GameSetting.h"
 #include "core/SceneLoading.h"
 #include "core/SettingSoundMusic.h"
@@ -92,8 +93,7 @@ void LevelScreen::onEnable() {
 
     showRestaurant(level);
 
-    TutorialUpgrade::isTutorial =
-        TutorialUpgrade::available && !tutorialDone && level == GameConstan::levelTutorialUpgrade;
+    TutorialUpgrade::isTutorial = !tutorialDone && level == GameConstan::levelTutorialUpgrade;
 
     showGoal(GameSetting::isFinish);
 }
@@ -155,8 +155,10 @@ void LevelScreen::Closed() {
     if (eng::GameObject* fb = _FBFunctions.get()) fb->setActive(false);
     if (eng::Image* backdrop = blue.get()) backdrop->setEnabled(false);
     eng::GameObject* popup = gameObject();
-    // A close during the slide-in ends the slide, which would otherwise move the parked popup again.
+    // A close during the slide-in ends the slide, which would otherwise move the parked popup again; the
+    // closing popup's buttons do nothing.
     eng::Tween::cancel(popup);
+    if (auto* modal = popup->getComponent<ModalPopup>()) modal->beginClose();
     eng::Tween::scale(popup, {0, 0, 0}, 0.3f).setEase(eng::Ease::InBack).setRealTime().setOnComplete(this, [popup] {
         popup->transform().localPosition = {-1024, 0, 0};
         popup->transform().localScale = eng::Vec3::one();

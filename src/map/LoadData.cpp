@@ -20,6 +20,7 @@
 #include "level/LevelPick.h"
 #include "map/DragSelectLevel.h"
 #include "platform/SettingsStore.h"
+#include "upgrades/EffectUpgrade.h"
 
 namespace {
 
@@ -117,11 +118,7 @@ void LoadData::showNewLevelEffect() {
     int levels = store().getInt("Levels", 0);
     DragSelectLevel* button = buttonAt(levels - 1);
     if (levels == 2 || !button) return;
-    eng::GameObject* star = eng::Engine::get().resources().instantiate("Prefab/starUpgrade", button->gameObject());
-    if (!star) return;
-    star->transform().localScale = {0.8f, 0.8f, 1};
-    star->transform().localPosition = {0, 0, 0};
-    star->setActive(true);
+    if (eng::GameObject* star = EffectUpgrade::showOn(button->gameObject())) star->transform().localScale = {0.8f, 0.8f, 1};
 }
 
 void LoadData::setButtonStates() {

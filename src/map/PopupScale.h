@@ -9,7 +9,8 @@ namespace PopupScale {
 
 // Grows the popup to scale 1 with a back-out ease, from whatever scale it has.
 void open(eng::GameObject* popup);
-// Shrinks it to scale 0 with a back-in ease and hides it at the end, whatever happens to it meanwhile.
+// Shrinks it to scale 0 with a back-in ease and hides it at the end, whatever happens to it meanwhile; a modal
+// popup ignores its buttons from now on until it is shown again.
 void close(eng::GameObject* popup);
 
 }  // namespace PopupScale

@@ -25,6 +25,7 @@ eng::GameObject* buildLostHeartPopup(eng::GameObject* parent) {
     choice("btnLeave", "Leave", -290, "BackMap", palette::kStop);
     choice("btnStay", "Stay", 0, "ClosedPopUp", palette::kGo);
     choice("btnRestore", "5 gems", 290, "BuyHeart", palette::kGo);
+    ui::modal(popup);
     popup->transform().localScale = {0, 0, 0};
     return ui::hidden(popup);
 }

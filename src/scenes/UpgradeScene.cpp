@@ -74,18 +74,6 @@ UpgradePopup* addPopup(eng::GameObject* o, int restaurant) {
     }
 }
 
-// The coin and gem counters of the map, which a purchase refreshes.
-void buildTopBar(eng::GameObject* canvas) {
-    eng::GameObject* bar =
-        ui::image(canvas, "TopBar", "MapScreen/top-bar", {0, 480}, {1920, 120}, {0.25f, 0.2f, 0.3f, 0.9f})
-            ->gameObject();
-    auto* topBar = bar->addComponent<TopBarMap>();
-    ui::image(bar, "CoinIcon", "Icon/coin", {380, 0}, {80, 80});
-    topBar->txtCoin = ui::text(bar, "txtCoin", "0", 48, {520, 0}, {200, 80}, ui::kPaper);
-    ui::image(bar, "GemIcon", "Icon/gem", {680, 0}, {80, 80});
-    topBar->txtGem = ui::text(bar, "txtGem", "0", 48, {800, 0}, {160, 80}, ui::kPaper);
-}
-
 // The popup a tile opens, behind it the shade that keeps taps off the tiles; both hidden until a press.
 struct Popup {
     eng::GameObject* object;
@@ -227,7 +215,7 @@ void buildUpgradeScene(eng::Scene& scene, int restaurant) {
     ui::text(canvas, "Title", "Restaurant " + std::to_string(restaurant) + " upgrades", 64, {0, 370}, {1200, 90});
     eng::GameObject* board =
         ui::image(canvas, "Board", "Upgrade/board", {0, -110}, {1760, 840}, {1, 0.93f, 0.8f, 1})->gameObject();
-    buildTopBar(canvas);
+    buildMapTopBar(canvas);  // the map's, whose counters a purchase refreshes
 
     // Its back button overlays the whole canvas, so the controller sits under it.
     eng::GameObject* controller = canvas->createChild("UpgradeManage");

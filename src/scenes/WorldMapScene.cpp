@@ -214,6 +214,7 @@ LevelScreen* levelPopup(eng::GameObject* canvas, LoadData* list) {
     eng::GameObject* fbPanel = ui::node(popup, "FBFunctions", {0, 0}, {10, 10});
     fbPanel->setActive(false);
     screen->_FBFunctions = fbPanel;
+    ui::modal(popup);
     popup->setActive(false);
     return screen;
 }
@@ -239,6 +240,7 @@ BuyHeart* buyHeartPopup(eng::GameObject* canvas, eng::GameObject* levelScreen,
     ui::button(panel, "btnClose", "Popup/btn-close", "X", {400, 250}, {90, 90}, buyHeart, "ClosedPopup");
     buyHeart->RewardHeartPopUp = rewardShown(canvas);
     buyHeart->_levelScreenOpen = levelScreen;
+    ui::modal(heart);
     heart->transform().localScale = {0, 0, 0};
     heart->setActive(false);
     return buyHeart;
@@ -320,6 +322,7 @@ void buildWorldMapScene(eng::Scene& scene, int map) {
         eng::GameObject* r = ui::image(canvas, "RewardPopUp", "Popup/reward", {0, 0}, {700, 420})->gameObject();
         ui::text(r, "Caption", "Reward!", 64, {0, 0}, {600, 120});
         r->addComponent<ClosePopup>();
+        ui::modal(r);
         r->setActive(false);
         return r;
     };
@@ -327,6 +330,7 @@ void buildWorldMapScene(eng::Scene& scene, int map) {
     auto* gem = watchAd->addComponent<WatchAd>();
     gem->ReWardPopUp = rewardShown(canvas);
     watchAd->addComponent<ClosePopup>();
+    ui::modal(watchAd);
     gem->WatchAdsPopup = ui::button(watchAd, "btnWatch", "Popup/btn-green", "Watch", {0, -200}, {320, 110}, gem, "WatchVideo");
 
     eng::GameObject* free = popup("FreeCoinGem");
@@ -340,7 +344,13 @@ void buildWorldMapScene(eng::Scene& scene, int map) {
     TopBarMap* top = buildMapTopBar(canvas, watchAd);
     LevelScreen* screen = levelPopup(canvas, list);
     map_->levelScreen = screen->gameObject();
-    top->buyHeart = buyHeartPopup(canvas, screen->gameObject(), rewardShown)->gameObject();
+    BuyHeart* buyHeart = buyHeartPopup(canvas, screen->gameObject(), rewardShown);
+    top->buyHeart = buyHeart->gameObject();
+
+    // Popups cover the top bar, and a reward panel covers the popup that opened it.
+    for (eng::GameObject* p : {watchAd, free, screen->blue->gameObject(), screen->gameObject(), buyHeart->gameObject(),
+                               gem->ReWardPopUp.get(), freeGift->reWardPopUp.get(), buyHeart->RewardHeartPopUp.get()})
+        p->setAsLastSibling();
 }
 
 }  // namespace scenes

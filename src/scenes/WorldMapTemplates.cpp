@@ -35,6 +35,7 @@ std::unique_ptr<eng::GameObject> makeCommingSoonTemplate() {
     ui::text(panel, "Content", "More restaurants are on their way.", 40, {0, 20}, {800, 120});
     ui::button(panel, "btnOK", "Popup/btn-green", "OK", {-170, -170}, {280, 110}, soon, "ClickOK_btn");
     ui::button(panel, "btnClose", "Popup/btn-red", "Close", {170, -170}, {280, 110}, soon, "Click_closeBTN");
+    ui::modal(root.get());
     return root;
 }
 

@@ -125,8 +125,14 @@ TEST_F(LevelScreenTest, StarsFillOneAfterAnotherAndTheUpgradeButtonShowsAtLevelF
 
     open(5);
     EXPECT_TRUE(screen->buttonUpgrade->activeSelf());
-    EXPECT_FALSE(TutorialUpgrade::isTutorial) << "no upgrade tutorial holds Play back until its screen exists";
+    EXPECT_TRUE(TutorialUpgrade::isTutorial) << "level 5 starts the upgrade tutorial";
+    screen->Play();
+    EXPECT_FALSE(shown("Canvas/Loading(Clone)")) << "Play waits for it";
+    open(6);
+    EXPECT_FALSE(TutorialUpgrade::isTutorial);
     store().setInt("TutorialUpgrade", 1);
+    open(5);
+    EXPECT_FALSE(TutorialUpgrade::isTutorial) << "done once";
     open(4);
     EXPECT_TRUE(screen->buttonUpgrade->activeSelf());
 }
@@ -152,9 +158,7 @@ TEST_F(LevelScreenTest, PlayOpensTheRestaurantsKitchenBehindTheOverlayUnlessTheU
     openMap(1);
     ASSERT_EQ(scene(), "SceneMap");
     ASSERT_FALSE(shown("Canvas/Loading(Clone)"));
-    LevelScreen* atFive = open(5);
-    TutorialUpgrade::isTutorial = true;  // as the upgrade tutorial will set it
-    atFive->Play();
+    open(5)->Play();
     TutorialUpgrade::isTutorial = false;
     EXPECT_FALSE(shown("Canvas/Loading(Clone)"));
     open(300)->Play();

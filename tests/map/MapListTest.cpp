@@ -44,8 +44,12 @@ TEST_F(MapListTest, ButtonsAreLockedPastTheUnlockedLevelAndShowTheirStarsOnBothM
         ASSERT_NE(b, nullptr);
         EXPECT_EQ(b->unlock, c.unlocked);
         // A hidden button (the first map's levels on the second map) never took its texts.
-        if (b->textLock) EXPECT_EQ(b->textLock->activeSelf(), !c.unlocked);
-        if (b->textUnlock) EXPECT_EQ(b->textUnlock->activeSelf(), c.unlocked);
+        if (b->textLock) {
+            EXPECT_EQ(b->textLock->activeSelf(), !c.unlocked);
+        }
+        if (b->textUnlock) {
+            EXPECT_EQ(b->textUnlock->activeSelf(), c.unlocked);
+        }
         EXPECT_EQ(b->star->enabled(), c.unlocked);
         if (c.unlocked) {
             EXPECT_EQ(b->star->sprite.path, c.starPicture);
@@ -103,7 +107,6 @@ TEST_F(MapListTest, TheMapScrollsToTheNextLevelsButtonAndKeepsItsPlaceBelowLevel
 }
 
 TEST_F(MapListTest, ANewlyUnlockedLevelSparklesExceptLevelTwoAndPastTheList) {
-    engine().resources().registerTemplate("Prefab/starUpgrade", [] { return eng::GameObject::make("starUpgrade"); });
     for (int levels : {31, 2, 281}) {
         SCOPED_TRACE(levels);
         store().deleteAll();
@@ -114,7 +117,9 @@ TEST_F(MapListTest, ANewlyUnlockedLevelSparklesExceptLevelTwoAndPastTheList) {
         DragSelectLevel* b = button(std::min(levels, 280));
         eng::GameObject* star = b->gameObject()->find("starUpgrade(Clone)");
         EXPECT_EQ(star != nullptr, levels == 31);
-        if (star) EXPECT_EQ(star->transform().localScale, (eng::Vec3{0.8f, 0.8f, 1}));
+        if (star) {
+            EXPECT_EQ(star->transform().localScale, (eng::Vec3{0.8f, 0.8f, 1}));
+        }
     }
 }
 

@@ -38,7 +38,7 @@ TEST_F(UpgradePurchaseTest, BuysOnlyWithEnoughCoinsAndGems) {
         if (c.bought) {
             EXPECT_EQ(GameConstan::GetCoin(), 0) << "exactly enough leaves nothing";
             EXPECT_EQ(GameConstan::GetGem(), 0);
-            EXPECT_EQ(text("Canvas/TopBar/txtCoin"), "0");
+            EXPECT_EQ(text("Canvas/TopBar/Coins/txtCoins"), "0");
         } else {
             EXPECT_EQ(GameConstan::GetCoin(), c.coins);
             EXPECT_EQ(GameConstan::GetGem(), c.gems);
