@@ -16,6 +16,7 @@
 #include "hud/TopBar.h"
 #include "level/CoinsEffect.h"
 #include "level/GameManage.h"
+#include "scenes/BoostBadges.h"
 #include "scenes/CounterTemplate.h"
 #include "scenes/LevelPalette.h"
 #include "scenes/LostHeartPopup.h"
@@ -108,6 +109,7 @@ void buildLevelHud(GameManage& m, GameObject* level) {
     m._gameMission = panel(level, "MissionPanel");
     m._textMissionDone = ui::text(level, "MissionDone", {}, 32, {820, 380}, {60, 60}, ui::kPaper);
     buildTopBar(m, level);
+    buildBoostBadges(level);
     addCupCakeButton(level, {-880, -340, 0});
     buildPause(m, level);
 

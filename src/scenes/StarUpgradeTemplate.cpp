@@ -22,8 +22,8 @@ std::unique_ptr<eng::GameObject> makeStarUpgradeTemplate() {
         eng::Vec3 at;
         float size;
     };
-    const std::array<Star, 5> stars{{{{0, 0, 0}, 150}, {{-80, 60, 0}, 60}, {{85, 55, 0}, 50},
-                                     {{-70, -70, 0}, 45}, {{75, -65, 0}, 60}}};
+    const std::array<Star, 5> stars{{{{0, 0, 0}, 110}, {{-70, 50, 0}, 44}, {{72, 46, 0}, 38},
+                                     {{-60, -58, 0}, 34}, {{64, -55, 0}, 44}}};
     for (std::size_t i = 0; i < stars.size(); ++i) {
         eng::GameObject* s = root->createChild("Star" + std::to_string(i));
         s->transform().localPosition = stars[i].at;

@@ -5,6 +5,8 @@
 #include "hud/DoubleCoinAnimation.h"
 #include "hud/NotFireAnimation.h"
 #include "scenes/SceneTable.h"
+#include "scenes/StarUpgradeTemplate.h"
+#include "level/LevelFixture.h"
 #include "support/Harness.h"
 
 namespace {
@@ -57,6 +59,33 @@ TEST_F(BoostBadgeTest, ABadgeEntersOnlyWithItsBoost) {
         engine().destroy(hud);
         frames(1);
     }
+}
+
+}  // namespace
+
+namespace {
+
+class LevelBoostTest : public test::LevelFixture {
+protected:
+    LevelBoostTest() { scenes::registerStarUpgradeTemplate(engine().resources()); }
+    ~LevelBoostTest() override { G::notFire = G::doubleCoin = G::fastCooking = false; }
+};
+
+// A boost selected in the level popup is spent by the level start and shows its badge in the kitchen.
+TEST_F(LevelBoostTest, ASelectedBoostIsSpentOnceByTheLevelAndShowsItsBadge) {
+    store().setInt("numberNotFire", 2);
+    store().setInt("numberDoubleCoin", 2);
+    G::notFire = true;
+    startLevel(3);
+    frames(1);
+    EXPECT_EQ(G::GetNumberNotFire(), 1);
+    EXPECT_EQ(G::GetNumberDoubleCoin(), 2);
+    const char* noFire = "Canvas/GameController/NotFireBoost";
+    EXPECT_TRUE(findAny(noFire)->activeSelf());
+    EXPECT_FALSE(findAny("Canvas/GameController/DoubleCoinBoost")->activeSelf());
+    step(5.8);  // 5 s, then about 280 units at 400 a second
+    EXPECT_NE(findAny(std::string(noFire) + "/starUpgrade(Clone)"), nullptr);
+    EXPECT_FLOAT_EQ(findAny(noFire)->transform().localScale.x, 1);
 }
 
 }  // namespace
