@@ -11,7 +11,6 @@
 #include "platform/Log.h"
 #include "stations/CookClock.h"
 #include "stations/StationKit.h"
-#include "stations/StationPrices.h"
 
 using GS = GameSetting;
 using Kit = StationKit;
@@ -46,43 +45,12 @@ std::size_t shortest(std::size_t a, std::size_t b, std::size_t c = SIZE_MAX) { r
 
 }  // namespace
 
-GameManage* DragButton::Manage() { return Kit::manage(_manage); }
-
 bool DragButton::call(std::string_view method, const eng::Arg& arg) {
     static const eng::MethodTable<DragButton> table{
         {"ClickPotato", &DragButton::ClickPotato},
         {"CokeUpgrade", &DragButton::CokeUpgrade},
     };
     return table.call(*this, method, arg) || Behaviour::call(method, arg);
-}
-
-// ---- Set-up ----
-
-void DragButton::onEnable() {
-    StateCoke = {{"Coke", 0}};
-    CokeUpgrade();
-    StationPrices::readPrice(1, static_cast<int>(FoodID), Price);
-}
-
-void DragButton::CokeUpgrade() {
-    GameManage* m = FoodID == Function::Coke ? Manage() : nullptr;
-    if (!m) return;
-    auto start = [](const eng::Ref<eng::GameObject>& clock) {
-        Kit::show(clock, true);
-        setClockTime(clock.get(), Kit::drinkTime());
-    };
-    auto startAll = [&](const std::vector<eng::Ref<eng::GameObject>>& clocks, std::size_t n) {
-        for (std::size_t i = 0; i < std::min(n, clocks.size()); ++i) start(clocks[i]);
-    };
-    switch (GameManage::drinkLevel()) {
-    case 1:
-        Kit::show(m->Soda, true);
-        start(m->ClockCoke);
-        break;
-    case 2: startAll(m->ClockCokeUp1, 2); break;
-    case 3: startAll(m->ClockCokeUp2, 3); break;
-    default: break;
-    }
 }
 
 // ---- Presses ----

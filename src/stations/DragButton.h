@@ -1,21 +1,12 @@
 // The station controller of restaurant 1: supplies, pans, fryer, drink counter and topping buttons.
 #pragma once
 
-#include <map>
-#include <string>
 #include <string_view>
 
-#include "engine/Component.h"
-#include "engine/PointerEvents.h"
-#include "engine/Ref.h"
+#include "stations/StationController.h"
 #include "stations/StationRuleFlags.h"
 
-class GameManage;
-
-class DragButton : public eng::Behaviour<DragButton>,
-                   public StationRuleFlags<DragButton>,
-                   public eng::PointerDownHandler,
-                   public eng::PointerExitHandler {
+class DragButton : public eng::Behaviour<DragButton, StationController>, public StationRuleFlags<DragButton> {
 public:
     // What the object is, and so what a press does.
     enum class Function {
@@ -35,33 +26,26 @@ public:
         Machine,     // the fryer
     };
 
-    std::string path;             // the database the last price came from (not read)
     bool MeatCompletel = false;   // this round pan's patty is cooked and waiting
     bool SucsageComplete = false;  // this square pan's sausage is cooked and waiting
     bool burn = false;            // this pan's food is burnt and waits for the bin
     int PanSucsageID = 0;         // index of this square pan
     int PanMeatID = 0;            // index of this round pan
-    std::map<std::string, int, std::less<>> StateCoke;  // not read
     Function FoodID = Function::FoodOder;
-    int Price = 0;                // the last sale price read
-    eng::Ref<GameManage> _manage;
 
-    GameManage* Manage();
+    DragButton() : eng::Behaviour<DragButton, StationController>(1) {}
 
     void onPointerDown(const eng::PointerEvent& e) override;
-    void onPointerExit(const eng::PointerEvent&) override {}
     // What a press does, by kind.
     void press();
     // Starts the fryer.
     void ClickPotato();
-    // Starts the drink clocks of the drink machine level, on the drink counter only.
-    void CokeUpgrade();
 
     bool call(std::string_view method, const eng::Arg& arg = {}) override;
 
 protected:
-    // The set-up: drink clocks and the kind's sale price.
-    void onEnable() override;
+    int kindNumber() const override { return static_cast<int>(FoodID); }
+    bool isDrinkCounter() const override { return FoodID == Function::Coke; }
 
 private:
     void startPan(bool round);

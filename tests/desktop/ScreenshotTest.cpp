@@ -9,26 +9,16 @@
 #include <string>
 #include <sys/wait.h>
 
+#include "DesktopProgram.h"
 #include "support/TempFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string quoted(const std::string& s) {
-    std::string out = "'";
-    for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
-
-int exitCode(int status) { return status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
-
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using test::exitCode;
+using test::quoted;
+using test::readFile;
 
 class DesktopScreenshot : public ::testing::Test {
 protected:
@@ -41,7 +31,7 @@ protected:
 };
 
 TEST_F(DesktopScreenshot, ThirtyFramesOfTheTestSceneGiveAWindowSizedPictureThatIsNotBlank) {
-    const std::string xvfb = "xvfb-run -a -s '-screen 0 1920x1080x24'";
+    const std::string& xvfb = test::kXvfb;
     if (run(xvfb + " true", "probe.log") != 0)
         GTEST_SKIP() << "xvfb-run cannot start a virtual display (it comes with Debian's xvfb and xauth): "
                      << readFile(dir_ / "probe.log");
