@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <random>
 
 #include "desktop/ArtCache.h"
@@ -50,6 +51,7 @@ DesktopApp::~DesktopApp() {
     if (sdlStarted_) {
         TTF_Quit();
         IMG_Quit();
+        Mix_Quit();
         SDL_Quit();
     }
 }
@@ -91,12 +93,20 @@ bool DesktopApp::openWindow() {
     return true;
 }
 
+// The sound device opens after the first frame is shown, so that the window never waits for it; until then, and
+// without a device, the game plays silently. A device that appears later is opened then. Either way the sources
+// that were playing start their clips again on it.
+void DesktopApp::openSound() {
+    if (options_.mute || soundOpen_) return;
+    if (auto player = SdlAudioBackend::open(std::filesystem::path(options_.dataDir) / "sound")) {
+        engine_->audio().setBackend(std::move(player));
+        soundOpen_ = true;
+    }
+}
+
 void DesktopApp::startGame() {
     std::uint64_t seed = options_.seedGiven ? options_.seed : std::random_device{}();
     engine_ = std::make_unique<eng::Engine>(seed);
-    if (!options_.mute)
-        if (auto player = SdlAudioBackend::open(std::filesystem::path(options_.dataDir) / "sound"))
-            engine_->audio().setBackend(std::move(player));
 
     // Rewarded videos show as a timed panel in the window.
     video_ = std::make_unique<VideoPanelPresenter>();
@@ -129,6 +139,7 @@ bool DesktopApp::pollEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) return false;
+        if (e.type == SDL_AUDIODEVICEADDED && !e.adevice.iscapture) openSound();
         if (e.type == SDL_WINDOWEVENT) {
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) return false;
             // Minimised is the mobile game's "sent to the background".
@@ -266,6 +277,14 @@ int DesktopApp::run() {
         bool lastFrame = options_.frames > 0 && frame >= options_.frames;
         if (lastFrame && !options_.screenshot.empty()) ok = saveScreenshot();
         SDL_RenderPresent(renderer_.get());
+        if (!menuShown_ && engine_->activeSceneName() == "MainMenu") {
+            // For the cold-start comparison (scripts/cold-start).
+            menuShown_ = true;
+            const auto since = std::chrono::system_clock::now().time_since_epoch();
+            plat::Log::infof("desktop: the main menu's first frame at {} us since the epoch",
+                             std::chrono::duration_cast<std::chrono::microseconds>(since).count());
+        }
+        if (frame == 1) openSound();
         if (lastFrame) break;
         if (!vsync_) {
             double left = kStep - (now() - frameStart);

@@ -36,6 +36,7 @@ public:
 
 private:
     bool openWindow();
+    void openSound();
     void startGame();
     int prepareLevel(int level);
     // False once the window was closed.
@@ -60,6 +61,8 @@ private:
     std::unique_ptr<SdlInput> input_;
     std::unique_ptr<VideoPanelPresenter> video_;
     bool paused_ = false;
+    bool soundOpen_ = false;
+    bool menuShown_ = false;
     std::optional<ClickReplay> replay_;
     std::vector<eng::Vec2> releases_;  // window points of the taps pressed in the frame before
 };

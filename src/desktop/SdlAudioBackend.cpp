@@ -13,16 +13,27 @@ constexpr int kFirstChannels = 32;
 int volumeOf(float gain) { return static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 }  // namespace
 
-std::unique_ptr<SdlAudioBackend> SdlAudioBackend::open(std::filesystem::path soundDir) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        plat::Log::warningf("sound: no audio ({}); playing silently", SDL_GetError());
-        return nullptr;
+bool SdlAudioBackend::startAudio() {
+    static bool started = false, failed = false;
+    if (!started && !failed) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+            Mix_Init(MIX_INIT_OGG);
+            started = true;
+        } else {
+            plat::Log::warningf("sound: no audio ({}); playing silently", SDL_GetError());
+            failed = true;
+        }
     }
-    Mix_Init(MIX_INIT_OGG);
+    return started;
+}
+
+std::unique_ptr<SdlAudioBackend> SdlAudioBackend::open(std::filesystem::path soundDir) {
+    if (!startAudio()) return nullptr;
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        plat::Log::warningf("sound: cannot open the audio device ({}); playing silently", Mix_GetError());
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // The audio subsystem stays up: closing it costs a tenth of a second before the first frame, and it is
+        // what reports a device that appears later (the front end opens it then).
+        plat::Log::warningf("sound: cannot open the audio device ({}); playing silently until one appears",
+                            Mix_GetError());
         return nullptr;
     }
     std::unique_ptr<SdlAudioBackend> b(new SdlAudioBackend(std::move(soundDir)));
@@ -30,12 +41,11 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::open(std::filesystem::path sou
     return b;
 }
 
+// The device closes with its player; the audio subsystem ends with SDL at the program's exit.
 SdlAudioBackend::~SdlAudioBackend() {
     Mix_HaltChannel(-1);
     chunks_.clear();
     Mix_CloseAudio();
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 Mix_Chunk* SdlAudioBackend::chunk(const std::string& path) {

@@ -18,7 +18,8 @@ namespace desk {
 // file exists also sounds on a mixer channel of its own and takes the file's real length.
 class SdlAudioBackend : public eng::AudioBackend {
 public:
-    // Opens the audio device; nothing comes back (and a log line says why) when there is none.
+    // Opens the audio device; nothing comes back (and a log line says why) when there is none. The audio
+    // subsystem is started once and left running, so that a device that appears later is reported.
     static std::unique_ptr<SdlAudioBackend> open(std::filesystem::path soundDir);
     ~SdlAudioBackend() override;
 
@@ -32,6 +33,7 @@ public:
     void advance(double realDt) override;
 
 private:
+    static bool startAudio();
     explicit SdlAudioBackend(std::filesystem::path soundDir) : soundDir_(std::move(soundDir)) {}
     Mix_Chunk* chunk(const std::string& path);
     double lengthOf(const Mix_Chunk& chunk) const;
