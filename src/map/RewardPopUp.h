@@ -1,13 +1,34 @@
-// The reward panel of the free-rewards popup: the reward it pays when it closes, set by whoever opens it.
+// The reward popup of the free coins and gems popup: it shows the amount and pays it when its close button is pressed.
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "engine/Text.h"
+#include "map/CloseOnce.h"
 
 class RewardPopUp : public eng::Behaviour<RewardPopUp> {
 public:
+    // The reward waiting to be paid, set by whoever opens the popup; paying it sets it back to 0.
     static inline int numberReward = 0;
     // Coins, else gems.
     static inline bool isCoin = false;
-    // The reward comes from the free video, so closing the panel starts the video's cooldown.
+    // The reward comes from the free video, so paying it asks for the video's cooldown.
     static inline bool isGemVideo = false;
+
+    eng::Ref<eng::Text> textNumber;
+    eng::Ref<eng::GameObject> iconCoin;
+    eng::Ref<eng::GameObject> iconGem;
+
+    // The close button: pays the reward once, then closes.
+    void ClosedPopup();
+
+    bool call(std::string_view method, const eng::Arg& arg = {}) override;
+    void remapRefs(eng::RefRemap& r) override;
+
+protected:
+    void onEnable() override;
+
+private:
+    CloseOnce close_;
 };

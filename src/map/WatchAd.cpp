@@ -7,11 +7,17 @@
 #include "core/SoundManager.h"
 #include "engine/MethodTable.h"
 #include "engine/RefRemap.h"
+#include "map/PopupScale.h"
 #include "platform/Log.h"
 #include "platform/Reachability.h"
 
+void WatchAd::onEnable() {
+    PopupScale::open(gameObject());
+    if (SoundManager* sound = SoundManager::instance()) sound->SoundButtonClick();
+}
+
 void WatchAd::WatchVideo() {
-    SoundManager::instance()->SoundButtonClick();
+    if (SoundManager* sound = SoundManager::instance()) sound->SoundButtonClick();
     plat::Log::info("it's show ads here");
     if (plat::Reachability::internetReachability() == plat::NetworkReachability::NotReachable) {
         gameObject()->setActive(false);
@@ -30,13 +36,19 @@ void WatchAd::RewardGemForVideo() {
     GameConstan::Earn1GemVideo = true;
     if (eng::Button* button = WatchAdsPopup.get()) {
         button->gameObject()->setActive(false);
-        button->interactable = false;
+        button->setEnabled(false);
     }
+}
+
+void WatchAd::Closed() {
+    PopupScale::close(gameObject());
+    if (SoundManager* sound = SoundManager::instance()) sound->SoundButtonClosed();
 }
 
 bool WatchAd::call(std::string_view method, const eng::Arg& arg) {
     static const eng::MethodTable<WatchAd> table{{"WatchVideo", &WatchAd::WatchVideo},
-                                                 {"RewardGemForVideo", &WatchAd::RewardGemForVideo}};
+                                                 {"RewardGemForVideo", &WatchAd::RewardGemForVideo},
+                                                 {"Closed", &WatchAd::Closed}};
     return table.call(*this, method, arg) || Behaviour::call(method, arg);
 }
 

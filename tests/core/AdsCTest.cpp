@@ -19,21 +19,11 @@
 #include "platform/RewardedVideo.h"
 #include "platform/SettingsStore.h"
 #include "support/Harness.h"
+#include "support/HeldVideo.h"
 
 namespace {
 
-// Holds a video on screen until the test lets it end.
-class HeldVideo : public plat::RewardedVideo::Presenter {
-public:
-    void present(std::string_view, float, std::function<void()> done) override { done_ = std::move(done); }
-    void finish() {
-        if (auto d = std::move(done_)) d();
-        done_ = nullptr;
-    }
-
-private:
-    std::function<void()> done_;
-};
+using test::HeldVideo;
 
 plat::SettingsStore& store() { return plat::SettingsStore::current(); }
 

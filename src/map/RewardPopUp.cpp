@@ -1,0 +1,45 @@
+// The free-reward popup's amount and its payment on close.
+#include "map/RewardPopUp.h"
+
+#include "core/GameConstan.h"
+#include "core/SoundManager.h"
+#include "engine/MethodTable.h"
+#include "engine/RefRemap.h"
+#include "map/FreeCoinGem.h"
+#include "map/PopupScale.h"
+
+void RewardPopUp::onEnable() {
+    close_.opened();
+    PopupScale::open(gameObject());
+    if (SoundManager* sound = SoundManager::instance()) sound->SoundButtonClick();
+    isCoin = FreeCoinGem::coinChoose;
+    if (eng::GameObject* o = iconCoin.get()) o->setActive(isCoin);
+    if (eng::GameObject* o = iconGem.get()) o->setActive(!isCoin);
+    if (eng::Text* t = textNumber.get()) t->setText("x " + std::to_string(numberReward));
+}
+
+void RewardPopUp::ClosedPopup() {
+    if (!close_.begin()) return;
+    if (isGemVideo) {
+        GameConstan::ClosePupupRewardAdsFreeMenu = true;
+        isGemVideo = false;
+    }
+    const int reward = std::exchange(numberReward, 0);
+    if (reward != 0) {
+        if (isCoin) GameConstan::AddCoin(reward);
+        else GameConstan::AddGem(reward);
+    }
+    PopupScale::close(gameObject());
+    if (SoundManager* sound = SoundManager::instance()) sound->SoundButtonClosed();
+}
+
+bool RewardPopUp::call(std::string_view method, const eng::Arg& arg) {
+    static const eng::MethodTable<RewardPopUp> table{{"ClosedPopup", &RewardPopUp::ClosedPopup}};
+    return table.call(*this, method, arg) || Behaviour::call(method, arg);
+}
+
+void RewardPopUp::remapRefs(eng::RefRemap& r) {
+    r(textNumber);
+    r(iconCoin);
+    r(iconGem);
+}
