@@ -11,9 +11,7 @@
 #include "engine/Text.h"
 #include "core/RestaurantProfile.h"
 #include "map/BuyHeart.h"
-#include "map/ClosePopup.h"
 #include "map/DragSelectLevel.h"
-#include "map/FreeCoinGem.h"
 #include "map/HeartControl.h"
 #include "map/LevelScreen.h"
 #include "map/LoadData.h"
@@ -23,7 +21,7 @@
 #include "map/TeleportWorld.h"
 #include "map/TeleportWorldBack.h"
 #include "map/TopBarMap.h"
-#include "map/WatchAd.h"
+#include "scenes/MapRewards.h"
 #include "scenes/ObjectSwitch.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/Ui.h"
@@ -219,8 +217,7 @@ LevelScreen* levelPopup(eng::GameObject* canvas, LoadData* list) {
     return screen;
 }
 
-BuyHeart* buyHeartPopup(eng::GameObject* canvas, eng::GameObject* levelScreen,
-                        eng::GameObject* (*rewardShown)(eng::GameObject*)) {
+BuyHeart* buyHeartPopup(eng::GameObject* canvas, eng::GameObject* levelScreen) {
     eng::GameObject* heart = ui::node(canvas, "BuyHeart", {0, 0}, {1920, 1080});
     // The dim is part of the popup: it takes the map's taps while the popup is open and goes with it.
     backdrop(heart, "Dim");
@@ -238,7 +235,6 @@ BuyHeart* buyHeartPopup(eng::GameObject* canvas, eng::GameObject* levelScreen,
     buyHeart->timePopup = wait;
     buyHeart->TimeWatchAdsForHeart = ui::text(panel, "TimeWatchAdsForHeart", "05:00", 34, {290, -190}, {140, 60});
     ui::button(panel, "btnClose", "Popup/btn-close", "X", {400, 250}, {90, 90}, buyHeart, "ClosedPopup");
-    buyHeart->RewardHeartPopUp = rewardShown(canvas);
     buyHeart->_levelScreenOpen = levelScreen;
     ui::modal(heart);
     heart->transform().localScale = {0, 0, 0};
@@ -311,46 +307,12 @@ void buildWorldMapScene(eng::Scene& scene, int map) {
     ui::button(dev, "btnResetGame", "MainMenu/btn-small", "Reset Game", {0, 0}, {260, 70},
                dev->addComponent<ResetGame>(), "ReSetgame");
 
-    // The free-reward popups: the ads service pays rewards through the objects of these names.
-    auto popup = [&](const char* name) {
-        eng::GameObject* p = ui::image(canvas, name, "Popup/panel", {0, 0}, {900, 600}, {1, 0.97f, 0.9f, 1})->gameObject();
-        p->setActive(false);
-        return p;
-    };
-    // Reward panels sit on the canvas, since the popup that opens one hides itself; a tap closes them.
-    auto rewardShown = +[](eng::GameObject* canvas) {
-        eng::GameObject* r = ui::image(canvas, "RewardPopUp", "Popup/reward", {0, 0}, {700, 420})->gameObject();
-        ui::text(r, "Caption", "Reward!", 64, {0, 0}, {600, 120});
-        r->addComponent<ClosePopup>();
-        ui::modal(r);
-        r->setActive(false);
-        return r;
-    };
-    eng::GameObject* watchAd = popup("WatchAd");
-    auto* gem = watchAd->addComponent<WatchAd>();
-    gem->ReWardPopUp = rewardShown(canvas);
-    watchAd->addComponent<ClosePopup>();
-    ui::modal(watchAd);
-    gem->WatchAdsPopup = ui::button(watchAd, "btnWatch", "Popup/btn-green", "Watch", {0, -200}, {320, 110}, gem, "WatchVideo");
-
-    eng::GameObject* free = popup("FreeCoinGem");
-    auto* freeGift = free->addComponent<FreeCoinGem>();
-    freeGift->reWardPopUp = rewardShown(canvas);
-    freeGift->watchVideoCoinButton =
-        ui::button(free, "btnCoins", "Popup/btn-green", "100 coins", {-190, -200}, {320, 110}, freeGift, "watchVideoButton");
-    freeGift->watchVideoGemButon =
-        ui::button(free, "btnGem", "Popup/btn-green", "1 gem", {190, -200}, {320, 110}, freeGift, "watchVideoButton");
-
-    TopBarMap* top = buildMapTopBar(canvas, watchAd);
+    TopBarMap* top = buildMapTopBar(canvas);
     LevelScreen* screen = levelPopup(canvas, list);
     map_->levelScreen = screen->gameObject();
-    BuyHeart* buyHeart = buyHeartPopup(canvas, screen->gameObject(), rewardShown);
+    BuyHeart* buyHeart = buyHeartPopup(canvas, screen->gameObject());
     top->buyHeart = buyHeart->gameObject();
-
-    // Popups cover the top bar, and a reward panel covers the popup that opened it.
-    for (eng::GameObject* p : {watchAd, free, screen->blue->gameObject(), screen->gameObject(), buyHeart->gameObject(),
-                               gem->ReWardPopUp.get(), freeGift->reWardPopUp.get(), buyHeart->RewardHeartPopUp.get()})
-        p->setAsLastSibling();
+    buildMapRewards(canvas, top, buyHeart, map_);
 }
 
 }  // namespace scenes

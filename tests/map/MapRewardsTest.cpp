@@ -1,0 +1,147 @@
+// The map's free rewards, gifts and missions as a player meets them: taps on the real world map.
+#include <gtest/gtest.h>
+
+#include "MapFixture.h"
+#include "engine/Button.h"
+#include "engine/Text.h"
+#include "engine/UiLayout.h"
+#include "map/BuyHeart.h"
+#include "map/FreeCoinGem.h"
+#include "map/MisionManage.h"
+#include "map/RewardPopUp.h"
+#include "map/watchVideoForEarn.h"
+#include "platform/Reachability.h"
+
+namespace {
+
+class MapRewardsTest : public test::MapFixture {
+protected:
+    MapRewardsTest() {
+        GameConstan::isGemReward = GameConstan::isHeartReward = false;
+        GameConstan::Earn1GemVideo = GameConstan::ClosePupupRewardAdsFreeMenu = false;
+        FreeCoinGem::coinChoose = FreeCoinGem::gemChoose = false;
+        RewardPopUp::numberReward = 0;
+        RewardPopUp::isGemVideo = false;
+        watchVideoForEarn::numberReward = 0;
+        plat::Reachability::setInternetReachability(plat::NetworkReachability::ViaLocalAreaNetwork);
+        store().setInt("myRewards", 1);
+    }
+    ~MapRewardsTest() override {
+        plat::Reachability::setInternetReachability(plat::NetworkReachability::NotReachable);
+    }
+    // The map, with the ad service the start-up scene would have left running.
+    void openMap(int map) {
+        MapFixture::openMap(map);
+        if (!AdsC::instance) make("AdsC")->addComponent<AdsC>();
+    }
+    // Taps and lets the popups' tweens end.
+    void tapAndWait(std::string_view path) {
+        ASSERT_TRUE(tap(path));
+        step(0.3);
+    }
+    void tapOn(eng::GameObject* o) { tap(eng::UiLayout::screenCenter(o->transform())); }
+    int coins() { return GameConstan::GetCoin(); }
+    int gems() { return GameConstan::GetGem(); }
+};
+
+TEST_F(MapRewardsTest, TheFreeVideoOfTheCoinsTabPaysAHundredCoinsOnCollectThenRests) {
+    openMap(1);
+    tapAndWait("Canvas/btnFreeRewards");
+    ASSERT_TRUE(shown("Canvas/FreeCoinGem"));
+    tapAndWait("Canvas/FreeCoinGem/Panel/btnTabCoins");
+    ASSERT_TRUE(shown("Canvas/FreeCoinGem/Panel/panelCoinFree"));
+    EXPECT_FALSE(shown("Canvas/FreeCoinGem/Panel/panelGemFree"));
+    tapAndWait("Canvas/FreeCoinGem/Panel/panelCoinFree/Row1/btnWatch");
+    ASSERT_TRUE(shown("Canvas/RewardPopUp"));
+    EXPECT_EQ(find("Canvas/RewardPopUp/Panel/textNumber")->getComponent<eng::Text>()->text, "x 100");
+    EXPECT_EQ(coins(), 0);
+    tapAndWait("Canvas/RewardPopUp/Panel/btnCollect");
+    EXPECT_FALSE(shown("Canvas/RewardPopUp"));
+    EXPECT_EQ(coins(), 100);
+    EXPECT_EQ(bar()->txtCoins->text, "100");
+    EXPECT_TRUE(shown("Canvas/FreeCoinGem/Panel/TimeWatchAds"));
+    EXPECT_FALSE(find("Canvas/FreeCoinGem/Panel/panelCoinFree/Row1/btnWatch")->getComponent<eng::Button>()->interactable);
+    tapAndWait("Canvas/FreeCoinGem/Panel/btnClose");
+    EXPECT_FALSE(shown("Canvas/FreeCoinGem"));
+}
+
+TEST_F(MapRewardsTest, TheTopBarsVideoPaysAGemAndItsButtonRestsUntilTheCooldownEnds) {
+    openMap(1);
+    tapAndWait("Canvas/TopBar/btnWatchAds");
+    ASSERT_TRUE(shown("Canvas/WatchAd"));
+    tapAndWait("Canvas/WatchAd/Panel/btnWatch");
+    EXPECT_FALSE(shown("Canvas/WatchAd"));
+    ASSERT_TRUE(shown("Canvas/VideoReward"));
+    EXPECT_TRUE(shown("Canvas/VideoReward/Panel/iconFirst")) << "the gem icon";
+    EXPECT_FALSE(shown("Canvas/TopBar/btnWatchAds"));
+    tapAndWait("Canvas/VideoReward/Panel/btnCollect");
+    EXPECT_EQ(gems(), 4);
+    EXPECT_TRUE(store().hasKey("show ads VideoEarn1Gem"));
+    EXPECT_FALSE(shown("Canvas/TopBar/btnWatchAds"));
+    EXPECT_TRUE(shown("Canvas/TopBar/DelayTimePopup"));
+
+    store().setString("reactivatestartVideoEarn1Gem", plat::oaDateToText(plat::DateTime::now().toOADate() - 1));
+    frames(1);
+    ASSERT_TRUE(shown("Canvas/TopBar/btnWatchAds"));
+    tapAndWait("Canvas/TopBar/btnWatchAds");
+    EXPECT_TRUE(shown("Canvas/WatchAd")) << "the button works again";
+}
+
+TEST_F(MapRewardsTest, AtNoLivesTheLifeVideoPaysALifeAndOpensTheLevelThatWasPicked) {
+    store().setInt("Levels", 10);
+    store().setInt("PlayerHeart", 0);
+    openMap(1);
+    ASSERT_TRUE(tap("Canvas/Viewport/Offset/Grid/Level6"));
+    step(0.3);
+    ASSERT_TRUE(shown("Canvas/BuyHeart"));
+    tapAndWait("Canvas/BuyHeart/Panel/btnWatch");
+    ASSERT_TRUE(shown("Canvas/VideoReward"));
+    EXPECT_TRUE(shown("Canvas/VideoReward/Panel/iconSecond")) << "the heart icon";
+    tapAndWait("Canvas/VideoReward/Panel/btnCollect");
+    EXPECT_EQ(GameConstan::GetHeart(), 1);
+    EXPECT_TRUE(shown("Canvas/LevelScreen"));
+    EXPECT_EQ(GameSetting::Num_Levels, 6);
+    EXPECT_FALSE(GameConstan::whenNoheart);
+}
+
+TEST_F(MapRewardsTest, TheMissionsBoardListsTheShippedMissionsAndPaysAClaimOnce) {
+    openMap(1);
+    tapAndWait("Canvas/btnMission");
+    ASSERT_TRUE(shown("Canvas/Missions"));
+    eng::GameObject* grid = find("Canvas/Missions/Panel/Grid");
+    ASSERT_EQ(grid->childCount(), 10u);
+    EXPECT_EQ(GameConstan::getNumberMission(), 2) << "the two welcome missions ship claimable";
+    MissionInfo* first = grid->child(0)->getComponent<MissionInfo>();
+    EXPECT_EQ(first->txtMissionName->text, "Mission: Warm Welcome");
+    ASSERT_TRUE(first->btnClaim_On->activeSelf());
+    tapOn(first->btnClaim_On.get());
+    EXPECT_EQ(coins(), 100);
+    EXPECT_EQ(gems(), 5);
+    EXPECT_FALSE(first->btnClaim_On->activeSelf());
+    EXPECT_EQ(GameConstan::getNumberMission(), 1);
+    tapAndWait("Canvas/Missions/Panel/btnClose");
+    EXPECT_FALSE(shown("Canvas/Missions"));
+
+    openMap(1);
+    EXPECT_EQ(find("Canvas/btnMission/Badge/textMission")->getComponent<eng::Text>()->text, "1");
+}
+
+TEST_F(MapRewardsTest, TheTwentiethMapVisitBringsAGiftAndAnOpenPopupTakesTheTapsMeantForTheMap) {
+    store().setInt("myRewards", 18);
+    store().setInt("Levels", 10);
+    openMap(1);
+    EXPECT_FALSE(shown("Canvas/GiftCoins") || shown("Canvas/GiftGem"));
+    openMap(1);
+    const bool coinsGift = shown("Canvas/GiftCoins");
+    ASSERT_NE(coinsGift, shown("Canvas/GiftGem"));
+    // The gift covers the map: a tap on a level button goes to the gift's dim.
+    ASSERT_TRUE(tap("Canvas/Viewport/Offset/Grid/Level6"));
+    EXPECT_FALSE(shown("Canvas/LevelScreen"));
+    const int coins0 = coins(), gems0 = gems();
+    tapAndWait(coinsGift ? "Canvas/GiftCoins/Panel/btnCollect" : "Canvas/GiftGem/Panel/btnCollect");
+    EXPECT_EQ(coins() - coins0, coinsGift ? 500 : 0);
+    EXPECT_EQ(gems() - gems0, coinsGift ? 0 : 1);
+    EXPECT_FALSE(shown("Canvas/GiftCoins") || shown("Canvas/GiftGem"));
+}
+
+}  // namespace
