@@ -31,8 +31,9 @@ namespace {
 constexpr eng::Color kPanel{1, 0.97f, 0.9f, 1};
 constexpr eng::Color kRow{0.98f, 0.9f, 0.75f, 1};
 
+// A modal popup: while it is shown the map behind takes no taps, and while it closes its buttons take none.
 struct Popup {
-    eng::GameObject* root;   // full screen, hidden; its dim takes the map's taps while it is open
+    eng::GameObject* root;   // full screen and dimmed, hidden
     eng::GameObject* panel;  // the popup's own picture
 };
 
@@ -42,6 +43,7 @@ Popup popup(eng::GameObject* canvas, const char* name, eng::Vec2 size, const cha
     ui::image(root, "Dim", "Popup/dim", {0, 0}, {1920, 1080}, {0, 0, 0, 0.55f});
     eng::GameObject* panel = ui::image(root, "Panel", "Popup/panel", {0, 0}, size, kPanel)->gameObject();
     ui::text(panel, "Title", title, 60, {0, size.y / 2 - 70}, {size.x - 200, 90});
+    ui::modal(root);
     if (grows) root->transform().localScale = {0, 0, 0};
     root->setActive(false);
     return {root, panel};
