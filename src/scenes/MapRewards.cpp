@@ -201,7 +201,7 @@ void missions(eng::GameObject* canvas, MapController* controller) {
     auto* button = canvas->createChild("MissionButton")->addComponent<missionBtnController>();
     button->misson = p.root;
     closeButton(p, button, "ClosePopup");
-    eng::Button* open = ui::button(canvas, "btnMission", "MapScreen/btn-mission", "Missions", {-820, 90}, {240, 100},
+    eng::Button* open = ui::button(canvas, "btnMission", "MapScreen/btn-mission", "Missions", {-820, -370}, {240, 100},
                                    button, "missonClick");
     eng::GameObject* badge = ui::image(open->gameObject(), "Badge", "MapScreen/badge", {105, 40}, {56, 56},
                                        {0.9f, 0.2f, 0.2f, 1})
@@ -233,7 +233,7 @@ void gifts(eng::GameObject* canvas) {
 }  // namespace
 
 void buildMapRewards(eng::GameObject* canvas, TopBarMap* top, BuyHeart* buyHeart, MapController* controller) {
-    eng::GameObject* open = ui::button(canvas, "btnFreeRewards", "MapScreen/btn-free", "Free coins", {-820, 220},
+    eng::GameObject* open = ui::button(canvas, "btnFreeRewards", "MapScreen/btn-free", "Free coins", {-820, -250},
                                        {240, 100})
                                 ->gameObject();
     missions(canvas, controller);
