@@ -6,6 +6,7 @@
 
 #include "core/GameSetting.h"
 #include "dishes/DragOderFood.h"
+#include "dishes/FoodCode.h"
 #include "level/LevelFixture.h"
 #include "stations/DragButton.h"
 
@@ -77,6 +78,21 @@ TEST_F(Restaurant1KitchenTest, ABunAndAPattyMakeABurgerWhenTheCookedPanIsTapped)
     EXPECT_EQ(entry(manage().SetState_Round_Pan, "Meat0"), 0);
     EXPECT_FALSE(showing("Pans/btnPan1/Meat"));
     EXPECT_FALSE(showing("Pans/btnPan1/Clock"));
+}
+
+TEST_F(Restaurant1KitchenTest, ATomatoDraggedOntoThePlainBurgerTopsItAndSpringsBack) {
+    GS::FoodID1 = 1;
+    play();
+    ASSERT_TRUE(tapOn("Supplies/Item3"));
+    ASSERT_TRUE(tapOn("Supplies/Item1"));
+    step(7.1);
+    ASSERT_TRUE(tapOn("Pans/btnPan1"));
+    eng::GameObject* tomato = find(std::string(kRoot) + "Supplies/btnTomato");
+    ASSERT_NE(tomato, nullptr);
+    const eng::Vec3 home = tomato->transform().position();
+    ASSERT_TRUE(drag(std::string(kRoot) + "Supplies/btnTomato", std::string(kRoot) + "Plates/btnDish1"));
+    EXPECT_EQ(codeOn(manage().ListDish_Bugger[0]), FoodCode::BurgerT);
+    EXPECT_EQ(tomato->transform().position(), home);
 }
 
 TEST_F(Restaurant1KitchenTest, TheFirstGlassFillsAndABurntPattyGoesToTheBin) {
