@@ -58,6 +58,13 @@ void dressClock(GameObject* clock, Option option, eng::Image* food) {
     t->img = food;
 }
 
+// A pan's clock sits in the pan's corner over its food, so the pan row above never covers it and a tap on the
+// clock is a tap on its own pan.
+void onPan(GameObject* clock) {
+    clock->transform().localPosition = {50, 22, 0};
+    clock->setAsLastSibling();
+}
+
 GameObject* topping(const eng::Ref<eng::Image>& picture, const char* name, Kind kind) {
     GameObject* o = picture->gameObject();
     o->setName(name);
@@ -74,10 +81,12 @@ void addRestaurant1Stations(GameManage& m, const KitchenRooms& rooms) {
     for (int i = 0; i < static_cast<int>(m.Round_Pan.size()); ++i) {
         station(m.Round_Pan[i].get(), Kind::PanMeat)->PanMeatID = i;
         dressClock(m.Clock_Round[i].get(), Option::Meat, m.Meat[i].get());
+        onPan(m.Clock_Round[i].get());
     }
     for (int i = 0; i < static_cast<int>(m.Square_Pan.size()); ++i) {
         station(m.Square_Pan[i].get(), Kind::PanSucsage)->PanSucsageID = i;
         dressClock(m.Clock_Square[i].get(), Option::Sucsage, m.Sausage[i].get());
+        onPan(m.Clock_Square[i].get());
     }
 
     // Each drink machine carries the drink counter, so the one the level shows starts its glasses.
