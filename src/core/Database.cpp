@@ -30,7 +30,7 @@ bool missionUpdate(std::string_view logLine, std::string_view what, const std::s
 
 }  // namespace
 
-std::unique_ptr<SQLite::Database> Database::ConnectDB() {
+std::shared_ptr<SQLite::Database> Database::ConnectDB() {
     path = DatabaseFile::localPath().string();
     return DatabaseFile::open(DatabaseFile::Access::Write);
 }

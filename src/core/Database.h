@@ -15,7 +15,7 @@ public:
     static inline std::string path;
 
     // The open procedure, for writing; nullptr (logged) when nothing could be opened.
-    static std::unique_ptr<SQLite::Database> ConnectDB();
+    static std::shared_ptr<SQLite::Database> ConnectDB();
 
     // Each gives false, after a log line, when the database did not open or a statement failed.
     static bool update_Star(int level, int star);

@@ -3,6 +3,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cctype>
@@ -127,6 +128,23 @@ Verdict checkNow(const fs::path& file) {
     return {};
 }
 
+// The shared read connection and the file it was opened on.
+struct KeptReader {
+    std::string path;
+    struct stat file {};
+    std::shared_ptr<SQLite::Database> db;
+};
+
+KeptReader& keptReader() {
+    static KeptReader kept;
+    return kept;
+}
+
+bool sameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
 struct KeptCheck {
     std::uintmax_t size;
     fs::file_time_type modified;
@@ -167,7 +185,10 @@ std::optional<std::string> DatabaseFile::problem(const fs::path& file) {
     return v.why;
 }
 
-void DatabaseFile::forgetChecks() { keptChecks().clear(); }
+void DatabaseFile::forgetChecks() {
+    keptChecks().clear();
+    keptReader() = {};
+}
 
 void DatabaseFile::harden(SQLite::Database& db) {
     sqlite3* handle = db.getHandle();
@@ -232,7 +253,7 @@ DatabaseFile::Choice DatabaseFile::choose() {
     return {localPath(), false};
 }
 
-std::unique_ptr<SQLite::Database> DatabaseFile::open(Access access, SourceLog log) {
+std::shared_ptr<SQLite::Database> DatabaseFile::open(Access access, SourceLog log) {
     try {
         bool localUsable = ensureLocalCopy();
         Choice choice = choose();
@@ -243,8 +264,15 @@ std::unique_ptr<SQLite::Database> DatabaseFile::open(Access access, SourceLog lo
             return nullptr;
         }
         int flags = access == Access::Write ? SQLite::OPEN_READWRITE : SQLite::OPEN_READONLY;
-        auto db = std::make_unique<SQLite::Database>(choice.path.string(), flags);
+        // A reader takes the kept connection while it reads the same file; a replaced or changed file (a new
+        // copy, a download, a write) gets a new one.
+        struct stat file {};
+        const bool known = access == Access::Read && ::stat(choice.path.c_str(), &file) == 0;
+        KeptReader& kept = keptReader();
+        if (known && kept.db && kept.path == choice.path.string() && sameFile(kept.file, file)) return kept.db;
+        auto db = std::make_shared<SQLite::Database>(choice.path.string(), flags);
         harden(*db);
+        if (known) kept = {choice.path.string(), file, db};
         return db;
     } catch (const std::exception& e) {
         Log::errorf("cannot open the level database: {}", e.what());
@@ -252,7 +280,7 @@ std::unique_ptr<SQLite::Database> DatabaseFile::open(Access access, SourceLog lo
     }
 }
 
-bool DatabaseFile::run(std::unique_ptr<SQLite::Database> db, std::string_view what,
+bool DatabaseFile::run(std::shared_ptr<SQLite::Database> db, std::string_view what,
                        const std::function<void(SQLite::Database&)>& work) {
     if (!db) {
         Log::errorf("{}: nothing read or written, the level database is not open", what);

@@ -36,12 +36,13 @@ public:
     static Choice choose();
 
     // The open procedure every reader and writer of the level database follows. Never creates a file; gives
-    // nullptr, after a log line, when no usable database could be opened.
-    static std::unique_ptr<SQLite::Database> open(Access access = Access::Read, SourceLog log = SourceLog::Quiet);
+    // nullptr, after a log line, when no usable database could be opened. Readers share one connection while
+    // the chosen file is the one it was opened on (same path, same file, same size and modification time).
+    static std::shared_ptr<SQLite::Database> open(Access access = Access::Read, SourceLog log = SourceLog::Quiet);
 
     // Runs statements on a connection the open procedure gave. With no connection it reads and writes nothing;
     // a statement that fails ends the work there. Both log and give false.
-    static bool run(std::unique_ptr<SQLite::Database> db, std::string_view what,
+    static bool run(std::shared_ptr<SQLite::Database> db, std::string_view what,
                     const std::function<void(SQLite::Database&)>& work);
 
     // What makes a file unfit to serve as the level database, or nothing when it is fit: it must open read-only,
@@ -49,7 +50,7 @@ public:
     // (no trigger, no view), and a GamePlay row for each of the 280 levels. The result is kept until the file's
     // size or modification time changes.
     static std::optional<std::string> problem(const std::filesystem::path& file);
-    // Forgets the kept check results.
+    // Forgets the kept check results and the kept read connection, as at a launch.
     static void forgetChecks();
     // Sets a new connection to the level database to trust nothing in the file's schema: SQLite's defensive
     // mode on, trusted_schema off. Every connection gets it before its first statement.

@@ -1,4 +1,4 @@
-// The level queries: every value is bound, every query opens and closes its own connection.
+// The level queries: every value is bound, every query goes through the open procedure.
 #include "core/LevelQueries.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -30,7 +30,7 @@ float randomArrival() {
 }
 
 // Runs one select with its integer keys bound and hands over every row in order.
-bool readRows(std::unique_ptr<SQLite::Database> db, std::string_view what, const char* sql,
+bool readRows(std::shared_ptr<SQLite::Database> db, std::string_view what, const char* sql,
               std::initializer_list<int> keys, const std::function<void(SQLite::Statement&)>& readRow) {
     return DatabaseFile::run(std::move(db), what, [&](SQLite::Database& conn) {
         SQLite::Statement q(conn, sql);
@@ -47,7 +47,7 @@ LevelQueries& LevelQueries::shared() {
     return queries;
 }
 
-std::unique_ptr<SQLite::Database> LevelQueries::ConnectDB() {
+std::shared_ptr<SQLite::Database> LevelQueries::ConnectDB() {
     path = DatabaseFile::localPath().string();
     return DatabaseFile::open(DatabaseFile::Access::Read);
 }

@@ -23,7 +23,7 @@ public:
     int CurResultNumber = 0;
 
     // The open procedure, for reading; nullptr (logged) when nothing could be opened.
-    std::unique_ptr<SQLite::Database> ConnectDB();
+    std::shared_ptr<SQLite::Database> ConnectDB();
 
     // Each reads the rows of level idLevels into the run-time record: the last row wins, and with no row (or no
     // database) the record keeps its values. False when the database did not open or a statement failed.

@@ -249,4 +249,22 @@ TEST_F(DatabaseFileTest, ReadersCannotWriteAndWritersCanOnlyOpenAnExistingFile) 
     EXPECT_EQ(writer->exec("UPDATE GamePlay SET STAR=3 WHERE LEVELS=1"), 1);
 }
 
+// Readers share the kept connection only while it reads the file the procedure chooses, as it is.
+TEST_F(DatabaseFileTest, ReadersShareAConnectionUntilTheChosenFileChanges) {
+    test::writeLevelDatabase(packed(), kPacked);
+    EXPECT_EQ(markerRead(), kPacked);
+    auto kept = DatabaseFile::open();
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(DatabaseFile::open(), kept) << "the same file: one connection";
+
+    test::writeLevelDatabase(local(), kLocal);
+    EXPECT_EQ(markerRead(), kLocal) << "a replaced local copy is read on a new connection";
+    EXPECT_NE(DatabaseFile::open(), kept);
+
+    fs::create_directories(download().parent_path());
+    test::writeLevelDatabase(download(), kDownloaded);
+    nameDownload();
+    EXPECT_EQ(markerRead(), kDownloaded) << "a newly named download is read at once";
+}
+
 }  // namespace
