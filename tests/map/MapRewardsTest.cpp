@@ -11,6 +11,7 @@
 #include "map/RewardPopUp.h"
 #include "map/watchVideoForEarn.h"
 #include "platform/Reachability.h"
+#include "support/HeldVideo.h"
 
 namespace {
 
@@ -27,6 +28,8 @@ protected:
         store().setInt("myRewards", 1);
     }
     ~MapRewardsTest() override {
+        AdsC::rewardedVideo().setPresenter(nullptr);
+        held.finish();
         plat::Reachability::setInternetReachability(plat::NetworkReachability::NotReachable);
     }
     // The map, with the ad service the start-up scene would have left running.
@@ -42,6 +45,8 @@ protected:
     void tapOn(eng::GameObject* o) { tap(eng::UiLayout::screenCenter(o->transform())); }
     int coins() { return GameConstan::GetCoin(); }
     int gems() { return GameConstan::GetGem(); }
+
+    test::HeldVideo held;
 };
 
 TEST_F(MapRewardsTest, TheFreeVideoOfTheCoinsTabPaysAHundredCoinsOnCollectThenRests) {
@@ -63,6 +68,38 @@ TEST_F(MapRewardsTest, TheFreeVideoOfTheCoinsTabPaysAHundredCoinsOnCollectThenRe
     EXPECT_FALSE(find("Canvas/FreeCoinGem/Panel/panelCoinFree/Row1/btnWatch")->getComponent<eng::Button>()->interactable);
     tapAndWait("Canvas/FreeCoinGem/Panel/btnClose");
     EXPECT_FALSE(shown("Canvas/FreeCoinGem"));
+}
+
+TEST_F(MapRewardsTest, WithNoVideoReadyEachVideoButtonLeavesItsPopupAsItWas) {
+    struct Case {
+        const char* name;
+        const char* open;  // the map button that opens the popup
+        const char* popup;
+        const char* watch;
+    };
+    const Case cases[] = {
+        {"free video", "Canvas/btnFreeRewards", "Canvas/FreeCoinGem", "Canvas/FreeCoinGem/Panel/panelGemFree/Row1/btnWatch"},
+        {"one-gem video", "Canvas/TopBar/btnWatchAds", "Canvas/WatchAd", "Canvas/WatchAd/Panel/btnWatch"},
+        {"life video", "Canvas/TopBar/Lives/btnAddHeart", "Canvas/BuyHeart", "Canvas/BuyHeart/Panel/btnWatch"},
+    };
+    store().setInt("PlayerHeart", 3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        openMap(1);
+        // A video already on screen leaves none ready.
+        AdsC::rewardedVideo().setPresenter(&held);
+        AdsC::rewardedVideo().show(plat::RewardedVideo::kPlacement);
+        tapAndWait(c.open);
+        ASSERT_TRUE(shown(c.popup));
+        tapAndWait(c.watch);
+        EXPECT_TRUE(shown(c.popup));
+        EXPECT_FALSE(shown("Canvas/RewardPopUp") || shown("Canvas/VideoReward"));
+        EXPECT_FALSE(GameConstan::watchAds || GameConstan::isGemReward || GameConstan::isHeartReward);
+        held.finish();
+        AdsC::rewardedVideo().setPresenter(nullptr);
+    }
+    EXPECT_EQ(gems(), 3);
+    EXPECT_EQ(GameConstan::GetHeart(), 3);
 }
 
 TEST_F(MapRewardsTest, TheTopBarsVideoPaysAGemAndItsButtonRestsUntilTheCooldownEnds) {
