@@ -110,13 +110,13 @@ void freeRewards(eng::GameObject* canvas) {
         s.nativeSize = size;
         return s;
     };
-    free->CoinActive = free->GemActive = sprite("FreeReward/tab-on", {320, 90});
-    free->CoinDeactive = free->GemDeactive = sprite("FreeReward/tab-off", {320, 90});
+    free->CoinActive = free->GemActive = sprite("FreeReward/tab-selected", {320, 90});
+    free->CoinDeactive = free->GemDeactive = sprite("FreeReward/tab-idle", {320, 90});
     free->freeCoinSprite = free->disFreeCoinSprite = sprite("Icon/coin", {60, 60});
     free->freeGemSprite = free->disFreeGemSprite = sprite("Icon/gem", {60, 60});
-    eng::Button* coinTab = ui::button(p.panel, "btnTabCoins", "FreeReward/tab-off", "Coins", {-180, 200},
+    eng::Button* coinTab = ui::button(p.panel, "btnTabCoins", "FreeReward/tab-idle", "Coins", {-180, 200},
                                       {320, 90}, free, "ChooseFreeCoin");
-    eng::Button* gemTab = ui::button(p.panel, "btnTabGems", "FreeReward/tab-on", "Gems", {180, 200}, {320, 90},
+    eng::Button* gemTab = ui::button(p.panel, "btnTabGems", "FreeReward/tab-selected", "Gems", {180, 200}, {320, 90},
                                      free, "ChooseFreeGem");
     free->BgCoin = coinTab->gameObject()->getComponent<eng::Image>();
     free->BgGem = gemTab->gameObject()->getComponent<eng::Image>();
