@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "map/MapDrag.h"
 
 namespace {
 
@@ -202,6 +203,19 @@ TEST_F(MapListTest, TeleportsMoveBetweenTheMapsAtOnceAndUpgradeButtonsGoBehindTh
         step(3.1);
         EXPECT_EQ(scene(), c.scene ? c.scene : "SceneMap");
     }
+}
+
+TEST_F(MapListTest, DraggingTheMapMovesItSidewaysWithinItsEnds) {
+    openMap(1);
+    eng::GameObject* grid = LoadData::list->grid.get();
+    float start = grid->transform().localPosition.x;
+    drag(eng::Vec2{1400, 300}, eng::Vec2{900, 320});
+    EXPECT_NEAR(grid->transform().localPosition.x, start - 500, 1) << "sideways only";
+    EXPECT_EQ(grid->transform().localPosition.y, 0);
+    for (int i = 0; i < 20; ++i) drag(eng::Vec2{1800, 300}, eng::Vec2{100, 300});
+    auto* scroll = find("Canvas/Viewport")->getComponent<MapDrag>();
+    EXPECT_EQ(grid->transform().localPosition.x, scroll->minX);
+    EXPECT_FALSE(shown("Canvas/LevelScreen")) << "a drag over the buttons opens no level";
 }
 
 }  // namespace
