@@ -178,6 +178,21 @@ TEST_F(CookClockTest, DrinkClocksFollowTheDrinkMachineLevel) {
     }
 }
 
+TEST_F(CookClockTest, ShowingTheDrinkMachineAgainRestartsItsGlassesRefill) {
+    startKitchen();
+    step(3);
+    manage().Coke1->setActive(false);
+    manage().Coke1->setActive(true);
+    TimeCooking& clock = *manage().ClockCoke->getComponent<TimeCooking>();
+    EXPECT_TRUE(manage().ClockCoke->activeInHierarchy());
+    EXPECT_FLOAT_EQ(clock._timeNum, 7);
+    EXPECT_LT(clock._timeCook, kFrame);
+    step(6.5);
+    EXPECT_EQ(glassCode(manage().ClockCoke.get()), 0);
+    step(0.6);
+    EXPECT_EQ(glassCode(manage().ClockCoke.get()), 8);
+}
+
 TEST_F(CookClockTest, ADrinkFinishedAtTutorialStepEightMovesItOn) {
     for (int at : {8, 7}) {
         startKitchen();

@@ -246,6 +246,26 @@ TEST_F(StationPressTest, TutorialStepsFireOnPressesThatPlaceNothing) {
     EXPECT_EQ(TutorialController::CurrentStep, 4);
 }
 
+TEST_F(StationPressTest, APattysClockGrowsFromNothingExceptInTheTutorial) {
+    for (bool tutorial : {false, true}) {
+        SCOPED_TRACE(tutorial);
+        startKitchen();
+        if (tutorial) {
+            make("Tutorial")->addComponent<TutorialController>();
+            TutorialController::isTutorial = true;
+        }
+        supply("Meat").press();
+        supply("Sausage").press();
+        EXPECT_EQ(manage().Clock_Round[0]->transform().localScale.x, tutorial ? 1.0f : 0.0f);
+        EXPECT_EQ(manage().Clock_Square[0]->transform().localScale.x, 0.0f);
+        step(0.3);
+        EXPECT_FLOAT_EQ(manage().Clock_Round[0]->transform().localScale.x, 1.0f);
+        engine().destroy(kitchen_->parent());
+        frames(1);
+        TutorialController::isTutorial = false;
+    }
+}
+
 TEST_F(StationPressTest, ThePotatoStartsTheFryerWhenASlotOfItsLevelIsEmpty) {
     struct Case {
         int machineLevel;
