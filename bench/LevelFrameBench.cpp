@@ -117,7 +117,7 @@ BENCHMARK(BM_LevelSteadyAllocations)->DenseRange(1, 15)->Unit(benchmark::kMicros
 
 // The kitchen of each restaurant (its first level, as the map prepares it) built and run to its first frame; the
 // old kitchen's teardown included. The goal is 5 ms.
-void BM_LevelSceneLoad(benchmark::State& state) {
+void BM_KitchenSceneLoad(benchmark::State& state) {
     const RestaurantProfile* r = RestaurantProfile::of(static_cast<int>(state.range(0)));
     std::string pattern = (fs::temp_directory_path() / "skilloro-bench-XXXXXX").string();
     fs::path folder = mkdtemp(pattern.data()) ? fs::path(pattern) : fs::temp_directory_path();
@@ -147,6 +147,6 @@ void BM_LevelSceneLoad(benchmark::State& state) {
     std::error_code ec;
     fs::remove_all(folder, ec);
 }
-BENCHMARK(BM_LevelSceneLoad)->DenseRange(1, 7)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KitchenSceneLoad)->DenseRange(1, 7)->Unit(benchmark::kMillisecond);
 
 }  // namespace
