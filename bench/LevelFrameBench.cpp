@@ -30,35 +30,33 @@ using Clock = std::chrono::steady_clock;
 
 // goal type 1: limited by customers (the goal check watches the counter zone every frame); 2: limited by time.
 
-// The player hands one item a second to the customer who has waited longest, when all four counter places wait;
-// new customers keep walking in. Each iteration is one frame that begins with four customers waiting at the
-// counter (the frames while a place fills again run untimed); the look-ups are the benchmark's own and untimed.
-constexpr int kServeEvery = 60;
-
+// The headless player works the kitchen (patties, sausages, buns, toppings, fries, serving by tap) while new
+// customers keep walking in every one to two seconds. Each iteration is one frame of that play, once the counter
+// has filled; the player's looks and gestures are the benchmark's own and untimed.
 void BM_LevelFrame(benchmark::State& state) {
     LevelSession s(static_cast<int>(state.range(0)), LevelSession::kEndless, LevelSession::kEndless);
     if (!s.fillCounter()) return state.SkipWithError("the counter never filled");
-    long frame = 0, served = 0, full = 0;
+    long frames = 0, full = 0;
+    double worst = 0;
     for (auto _ : state) {
-        for (;;) {
-            ++frame;
-            if (s.waiting() == 4) break;
-            s.step();
-        }
-        ++full;
-        if (frame % kServeEvery == 0) served += s.serveNextItem(4);
+        s.act();
+        full += s.waiting() == 4;
+        ++frames;
         const auto t0 = Clock::now();
         s.step();
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - t0).count());
+        const double dt = std::chrono::duration<double>(Clock::now() - t0).count();
+        worst = std::max(worst, dt);
+        state.SetIterationTime(dt);
     }
-    state.counters["itemsServed"] = static_cast<double>(served);
-    state.counters["fullShare"] = static_cast<double>(full) / static_cast<double>(std::max(frame, 1L));
+    state.counters["gestures"] = s.gestures();
+    state.counters["worstFrameUs"] = worst * 1e6;
+    state.counters["fullShare"] = static_cast<double>(full) / static_cast<double>(std::max(frames, 1L));
 }
 BENCHMARK(BM_LevelFrame)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20000);
 
-// Whole levels from the kitchen's load to their result screen: twelve customers, or ninety seconds, served an
-// item every sixth of a second whenever someone waits. Each iteration is one level; the counters give the mean
-// and the worst frame (and the 99.9th percentile).
+// Whole levels from the kitchen's load to their result screen: twelve customers, or ninety seconds, worked by the
+// headless player. Each iteration is one level; the counters give the mean and the worst frame (and the 99.9th
+// percentile).
 void BM_LevelPlay(benchmark::State& state) {
     const int goal = static_cast<int>(state.range(0));
     double total = 0, worst = 0;
@@ -70,7 +68,7 @@ void BM_LevelPlay(benchmark::State& state) {
         double levelTime = 0;
         long f = 0;
         for (; f < 60 * 600 && !s.over(); ++f) {
-            if (f % 10 == 0) s.serveNextItem(1);
+            s.act();
             const auto t0 = Clock::now();
             s.step();
             const double dt = std::chrono::duration<double>(Clock::now() - t0).count();

@@ -1,17 +1,17 @@
-// Benchmark level set-up: the level's settings by hand, the kitchen scene, and serving as food code does it.
+// Benchmark level set-up: the level's settings by hand, a fully upgraded kitchen, and its player.
 #include "LevelSession.h"
 
 #include <cstdlib>
 #include <string>
 
 #include "core/GameSetting.h"
+#include "core/SetData.h"
 #include "level/GameManage.h"
 #include "level/PlayerController.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/SettingsStore.h"
 #include "scenes/SceneTable.h"
-#include "support/Serving.h"
 
 namespace bench {
 
@@ -30,14 +30,19 @@ LevelSession::LevelSession(int goalType, int customers, int seconds) {
     GS::TIME_CUS = customers == kEndless || seconds == kEndless ? kEndless : 40;
     GS::STAR1 = 50, GS::STAR2 = 100, GS::STAR3 = 150, GS::NUM_FOOD = 18;
     GS::FoodID1 = 3, GS::FoodID2 = 2, GS::FoodID3 = 1, GS::ListTimeCusRandom = {1.0f, 2.0f};
+    // A new player's upgrade levels and cook times, then every pan, plate, glass and fries slot.
+    SetData().InitValue();
     GS::Round_Pan_Num = GS::Square_Pan_Num = GS::Dish_Bugger_Num = GS::Dish_Hotdog_Num = 3;
+    GS::CokeUp = GS::MachineUp = 3;
     GS::_gameState = GameState::isPlaying;
     engine_ = std::make_unique<eng::Engine>(7);
     scenes::registerScenes(*engine_);
     engine_->loadSceneNow(3);
+    player_ = std::make_unique<test::Restaurant1Bot>(*engine_);
 }
 
 LevelSession::~LevelSession() {
+    player_.reset();
     engine_.reset();
     plat::SettingsStore::resetCurrent();
     plat::Paths::setPersistentDataPath({});
@@ -49,27 +54,15 @@ GameManage& LevelSession::level() { return *GameManage::current(); }
 
 int LevelSession::waiting() {
     int n = 0;
-    for (PlayerController* c : engine_->findObjectsOfType<PlayerController>()) n += test::waitsForFood(c);
+    // At the counter with its order shown, not yet served in full.
+    for (PlayerController* c : engine_->findObjectsOfType<PlayerController>())
+        n += c->isOrder && !c->hideOrderBanner && c->gameObject()->compareTag("Player");
     return n;
 }
 
 bool LevelSession::fillCounter() {
     for (int i = 0; i < 60 * 120 && waiting() < 4; ++i) step();
     return waiting() == 4;
-}
-
-bool LevelSession::serveNextItem(int atLeast) {
-    PlayerController* longest = nullptr;
-    int waitingNow = 0;
-    for (PlayerController* c : engine_->findObjectsOfType<PlayerController>()) {
-        if (!test::waitsForFood(c)) continue;
-        ++waitingNow;
-        if (!longest || c->_timeLeft > longest->_timeLeft) longest = c;
-    }
-    if (!longest || waitingNow < atLeast) return false;
-    for (int code : longest->idFood)
-        if (code != 0) return test::serveItem(code, 5, level().ListDish_Bugger.front().get());
-    return false;
 }
 
 bool LevelSession::over() {

@@ -1,10 +1,11 @@
-// A restaurant-1 level set up for benchmarks, with its own save folder, and a player who serves item by item.
+// A restaurant-1 level set up for benchmarks, with its own save folder, and the headless player working its kitchen.
 #pragma once
 
 #include <filesystem>
 #include <memory>
 
 #include "engine/Engine.h"
+#include "support/Restaurant1Bot.h"
 
 class GameManage;
 
@@ -28,15 +29,17 @@ public:
     int waiting();
     // Steps until all four counter places wait (two minutes at most); false when they never do.
     bool fillCounter();
-    // One tap: the next item of the customer who has waited longest, handed over from the first plate, when at
-    // least `atLeast` customers wait.
-    bool serveNextItem(int atLeast);
+    // The player's turn before a frame: the next pointer event of its gesture, or a look at the kitchen and a new
+    // gesture (at most one every 0.3 s): cooking, toppings, serving by tap.
+    void act() { player_->beforeFrame(); }
+    int gestures() const { return player_->gestures(); }
     // A result screen (won, lost, buy more customers or time) shows.
     bool over();
 
 private:
     std::filesystem::path folder_;
     std::unique_ptr<eng::Engine> engine_;
+    std::unique_ptr<test::Restaurant1Bot> player_;
 };
 
 }  // namespace bench

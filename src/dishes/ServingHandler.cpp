@@ -20,6 +20,7 @@
 #include "level/MoveOrder.h"
 #include "level/PlayerController.h"
 #include "platform/Log.h"
+#include "stations/CookClock.h"
 #include "stations/Fried.h"
 
 namespace {
@@ -192,13 +193,15 @@ void ServingHandler::refillGlass(eng::GameObject& glass) {
     if (auto* picture = glass.getComponent<eng::Image>())
         picture->sprite = eng::Engine::get().resources().sprite(std::string(profile().artFolder) +
                                                                 std::to_string(glassLevel(restaurant_)) + empty);
-    // Showing the clock restarts it; it keeps the refill time the drink counter gave it at the level start.
+    // Showing the clock restarts it; then it learns how long the refill takes.
     eng::GameObject* clock = gameObject()->find("Clock");
-    if (!clock) {
+    if (clock) clock->setActive(true);
+    auto* cook = clock ? clock->getComponent<CookClock>() : nullptr;
+    if (!cook) {
         plat::Log::infof("Glass \"{}\" has no clock: served, not refilled", gameObject()->name());
         return;
     }
-    clock->setActive(true);
+    cook->_timeNum = GameConstan::fastCooking ? GS::TimeSoda * 0.5f : GS::TimeSoda;
 }
 
 bool ServingHandler::discardPlate() {

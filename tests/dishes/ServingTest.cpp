@@ -7,6 +7,7 @@
 #include "engine/Image.h"
 #include "level/MoveOrder.h"
 #include "platform/Log.h"
+#include "stations/CookClock.h"
 
 namespace {
 
@@ -77,12 +78,16 @@ TEST_F(Serving, TheFirstMatchingEntryIsTickedAndTheLastCompletesTheOrder) {
 }
 
 TEST_F(Serving, AServedGlassRefillsAndHoldsNothingMeanwhile) {
+    GS::TimeSoda = 6;
+    GameConstan::fastCooking = true;
     PlayerController* c = orders({8, 8, 0}, 1);
     glass().idFood = 8;
     tapOn(glass());
     EXPECT_EQ(c->idFood[0], 0);
     EXPECT_EQ(glass().idFood, 0);
-    EXPECT_TRUE(glass().gameObject()->find("Clock")->activeSelf()) << "the refill clock runs";
+    eng::GameObject* clock = glass().gameObject()->find("Clock");
+    EXPECT_TRUE(clock->activeSelf()) << "the refill clock runs";
+    EXPECT_EQ(clock->getComponent<CookClock>()->_timeNum, 3.0f) << "half the refill time under fast cooking";
     const auto* picture = glass().gameObject()->find("Glass")->getComponent<eng::Image>();
     EXPECT_EQ(picture->sprite.path, "Upgrade/Up" + std::to_string(GS::SodaUp) + "/glass0");
     tapOn(glass());

@@ -7,7 +7,8 @@
 #include "level/HandPointer.h"
 #include "level/LevelFixture.h"
 #include "scenes/LevelTemplates.h"
-#include "support/Serving.h"
+#include "support/LevelRun.h"
+#include "support/Restaurant1Bot.h"
 
 namespace {
 
@@ -15,16 +16,6 @@ class LevelPlay : public test::LevelFixture {
 protected:
     LevelPlay() { scenes::registerLevelTemplates(engine().resources()); }
 
-    // Serving as the kitchen would: every entry of every customer at the counter, one tap each.
-    int serveWaiting() {
-        int served = 0;
-        for (PlayerController* c : customers()) {
-            if (!test::waitsForFood(c)) continue;
-            test::serveWhole(c);
-            ++served;
-        }
-        return served;
-    }
     bool stepUntil(double seconds, const std::function<bool()>& done) {
         for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
             if (done()) return true;
@@ -37,13 +28,13 @@ protected:
 TEST_F(LevelPlay, ServedCustomersWinACustomerLimitedLevel) {
     GameSetting::CUS_NUM = 2;
     GameSetting::STAR1 = 4;  // two quick tips of 3
+    GameSetting::TimeMeat = GameSetting::TimeSausage = GameSetting::TimeSoda = 7;
     startLevel(1);
-    int served = 0;
-    ASSERT_TRUE(stepUntil(90, [&] {
-        served += serveWaiting();
-        return shown(manage()._gameWin);
-    })) << "served " << served;
-    EXPECT_EQ(served, 2);
+    // The kitchen worked and the items served by taps and drags only.
+    test::Restaurant1Bot bot(engine());
+    const test::LevelOutcome played = test::playLevel(engine(), bot, 180);
+    ASSERT_TRUE(played.won) << played.seconds << " s, " << played.gestures << " gestures";
+    EXPECT_TRUE(shown(manage()._gameWin));
     EXPECT_EQ(GameManage::num_customer, 2);
     EXPECT_GE(GameSetting::Current_Coins, 4);
     EXPECT_FALSE(PlayerController::hungry);

@@ -1,0 +1,125 @@
+// The headless player's pacing, gestures and the kitchen-independent part of its choices.
+#include "support/KitchenBot.h"
+
+#include <algorithm>
+
+#include "core/GameSetting.h"
+#include "dishes/ServingHandler.h"
+#include "engine/Image.h"
+#include "engine/Input.h"
+#include "engine/UiLayout.h"
+#include "level/GameManage.h"
+#include "level/PlayerController.h"
+
+namespace test {
+
+namespace {
+
+constexpr int kDragSteps = 4;
+
+GameManage& levelOf(eng::Engine&) {
+    GameManage* m = GameManage::current();
+    if (!m) throw std::logic_error("the bot plays a level scene");
+    return *m;
+}
+
+bool holdsItem(const ServingHandler* h) {
+    if (!h || h->idFood == 0 || !h->gameObject()->activeInHierarchy()) return false;
+    // A side output's portion shows only while it is there.
+    const auto* picture = h->gameObject()->getComponent<eng::Image>();
+    return !picture || picture->enabled();
+}
+
+}  // namespace
+
+KitchenBot::KitchenBot(eng::Engine& engine)
+    : engine_(engine), level_(levelOf(engine)),
+      stations_(level_.gameObject()->getComponentsInChildren<ServingHandler>(true)) {}
+
+eng::Vec2 KitchenBot::centre(const eng::GameObject* o) { return eng::UiLayout::screenCenter(o->transform()); }
+
+void KitchenBot::beforeFrame() {
+    if (pending_.empty() && engine_.time().time >= nextLook_ && (look(), decide())) {
+        nextLook_ = engine_.time().time + kGestureGap;
+        ++gestures_;
+    }
+    if (pending_.empty()) return;
+    const Event e = pending_.front();
+    pending_.pop_front();
+    eng::Input& input = engine_.input();
+    switch (e.kind) {
+    case Event::Down: input.queuePointerDown(e.at); break;
+    case Event::Move: input.queuePointerMove(e.at); break;
+    case Event::Up: input.queuePointerUp(e.at); break;
+    }
+}
+
+bool KitchenBot::tap(const eng::GameObject* o) {
+    if (!shown(o)) return false;
+    const eng::Vec2 at = centre(o);
+    pending_.push_back({Event::Down, at});
+    pending_.push_back({Event::Up, at});
+    return true;
+}
+
+bool KitchenBot::drag(const eng::GameObject* from, const eng::GameObject* to) {
+    if (!shown(from) || !shown(to)) return false;
+    const eng::Vec2 a = centre(from), b = centre(to);
+    pending_.push_back({Event::Down, a});
+    for (int i = 1; i <= kDragSteps; ++i)
+        pending_.push_back({Event::Move, a + (b - a) * (static_cast<float>(i) / kDragSteps)});
+    pending_.push_back({Event::Up, b});
+    return true;
+}
+
+void KitchenBot::look() {
+    wanted_.clear();
+    for (PlayerController* c : engine_.findObjectsOfType<PlayerController>()) {
+        // Its order bubble shows: at the counter, not served in full, not leaving.
+        if (!c->gameObject()->compareTag("Player") || !c->isOrder || c->hideOrderBanner) continue;
+        for (int code : c->idFood)
+            if (code != 0) wanted_.push_back(code);
+    }
+}
+
+bool KitchenBot::isWanted(int code) const { return std::find(wanted_.begin(), wanted_.end(), code) != wanted_.end(); }
+
+std::vector<ServingHandler*> KitchenBot::readyItems() const {
+    std::vector<ServingHandler*> items;
+    for (ServingHandler* h : stations_)
+        if (holdsItem(h)) items.push_back(h);
+    return items;
+}
+
+bool KitchenBot::mayDiscard() const { return GameSetting::isFinish != 12; }
+
+bool KitchenBot::decide() {
+    // The second tap of a discard, while its window is open.
+    if (const ServingHandler* plate = arming_) {
+        arming_ = nullptr;
+        if (holdsItem(plate) && !isWanted(plate->idFood) && plate->tapWindow() < ServingHandler::kDiscardWindow)
+            return tap(plate->gameObject());
+    }
+    if (serve() || cook()) return true;
+    if (mayDiscard()) {
+        if (ServingHandler* junk = junkPlate()) {
+            arming_ = junk;
+            return tap(junk->gameObject());
+        }
+    }
+    return collectPile();
+}
+
+bool KitchenBot::serve() {
+    for (ServingHandler* h : readyItems())
+        if (isWanted(h->idFood)) return tap(h->gameObject());
+    return false;
+}
+
+bool KitchenBot::collectPile() {
+    for (const auto& pile : level_.coins)
+        if (shown(pile.get())) return tap(pile.get());
+    return false;
+}
+
+}  // namespace test

@@ -1,0 +1,33 @@
+// The headless player's burger and hot dog kitchen: buns, patties and sausages, toppings, fries.
+#pragma once
+
+#include <vector>
+
+#include "support/KitchenBot.h"
+
+class DragButton;
+
+namespace test {
+
+class Restaurant1Bot : public KitchenBot {
+public:
+    explicit Restaurant1Bot(eng::Engine& engine);
+
+protected:
+    bool cook() override;
+    ServingHandler* junkPlate() override;
+
+private:
+    struct Line;
+    // What the player sees of the burger (true) or hot dog line: plates, pans and their supplies.
+    Line line(bool burger) const;
+    bool work(const Line& line, std::vector<int>& demand);
+    bool fries(const std::vector<int>& demand);
+    // The shown station controller of that kind, or the shown topping button of that name.
+    DragButton* supply(int kind) const;
+    eng::GameObject* toppingButton(const char* name) const;
+
+    std::vector<DragButton*> stations_;  // every station controller of the kitchen, shown or not
+};
+
+}  // namespace test
