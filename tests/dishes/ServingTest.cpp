@@ -6,6 +6,8 @@
 #include "dishes/DishFixture.h"
 #include "engine/Image.h"
 #include "level/MoveOrder.h"
+#include "hud/TutorialController.h"
+#include "hud/TutorialRes2.h"
 #include "platform/Log.h"
 #include "stations/CookClock.h"
 
@@ -129,6 +131,50 @@ TEST_F(Serving, AMissingFlightTemplateOrGlassClockSkipsOnlyThatEffect) {
     EXPECT_TRUE(c->gameObject()->compareTag("PlayerDone"));
     EXPECT_EQ(GS::Current_Coins, 2) << "paid";
     EXPECT_TRUE(plat::Log::contains("has no clock"));
+}
+
+TEST_F(Serving, TheTutorialStepsOnAfterEachServe) {
+    TutorialController::isTutorial = true;
+    for (int step : {4, 6}) {
+        TutorialController::CurrentStep = step;
+        orders({1, 0, 0});
+        putBurger(0, 2, 1);
+        tapOn(burgerPlate(0));
+        EXPECT_EQ(TutorialController::CurrentStep, step == 4 ? 5 : 8);
+    }
+}
+
+class KitchenServing : public test::DishFixture {
+protected:
+    KitchenServing() { restaurant_ = 2; }
+};
+
+TEST_F(KitchenServing, ATutorialServeEndsTheTutorialDayOfItsLevel) {
+    struct Case {
+        int level;
+        const char* key;
+        const char* hidden;  // the dish child hidden on the tutorial's plate
+    };
+    for (const Case& c : {Case{32, "TutorialRes2Day2", "Taco"}, Case{31, "TutorialRes2Day1", "Burrito"}}) {
+        SCOPED_TRACE(c.level);
+        GS::Num_Levels = c.level;
+        TutorialRes2* tutorial = TutorialRes2::instance.get();
+        ASSERT_NE(tutorial, nullptr);
+        tutorial->gameObject()->setActive(true);
+        tutorial->btnDish1 = manage().ListDish_Bugger[0];
+        tutorial->btnDish2 = manage().ListDish_Hotdog[0];
+        for (const auto& plate : {manage().ListDish_Bugger[0], manage().ListDish_Hotdog[0]})
+            plate->find(plate == manage().ListDish_Bugger[0] ? "Burrito" : "Taco")->setActive(true);
+        TutorialRes2::isTutorial = true;
+        orders({12, 0, 0});
+        glass().idFood = 12;
+        tapOn(glass());
+        EXPECT_FALSE(TutorialRes2::isTutorial);
+        EXPECT_TRUE(store().hasKey(c.key));
+        EXPECT_FALSE(tutorial->gameObject()->activeSelf());
+        const auto& plate = std::string(c.hidden) == "Taco" ? manage().ListDish_Hotdog[0] : manage().ListDish_Bugger[0];
+        EXPECT_FALSE(plate->find(c.hidden)->activeSelf());
+    }
 }
 
 }  // namespace
