@@ -1,5 +1,5 @@
-// Cost of opening a restaurant-1 level: its rows read, its kitchen scene built and started (level start, station
-// set-up with a price read per priced station, drink clocks), as the map's level pick and Play do it.
+// Cost of opening a restaurant-1 level as the map's level pick and Play do it: its rows read, then its kitchen
+// built and started (level start, station set-up with a price read per priced station, drink clocks).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -21,7 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // level: a level of restaurant 1 (7: tomato and the hot-dog line; 25: every topping, hot dogs and fries).
-void BM_LevelSceneLoad(benchmark::State& state) {
+void BM_LevelOpenWithQueries(benchmark::State& state) {
     std::string pattern = (fs::temp_directory_path() / "skilloro-bench-XXXXXX").string();
     fs::path folder = mkdtemp(pattern.data()) ? fs::path(pattern) : fs::temp_directory_path();
     plat::Log::setQuiet(true);
@@ -54,6 +54,6 @@ void BM_LevelSceneLoad(benchmark::State& state) {
     std::error_code ec;
     fs::remove_all(folder, ec);
 }
-BENCHMARK(BM_LevelSceneLoad)->Arg(7)->Arg(25)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelOpenWithQueries)->Arg(7)->Arg(25)->Unit(benchmark::kMillisecond);
 
 }  // namespace
