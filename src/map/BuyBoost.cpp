@@ -2,6 +2,7 @@
 #include "map/BuyBoost.h"
 
 #include "core/GameConstan.h"
+#include "core/ModalPopup.h"
 #include "core/SoundManager.h"
 #include "engine/GameObject.h"
 #include "engine/MethodTable.h"
@@ -30,13 +31,7 @@ void BuyBoost::ClickBuyBoost() {
 }
 
 void BuyBoost::ClosedPopup() {
-    const eng::Ref<eng::GameObject> popup = gameObject();
-    eng::Tween::scale(popup.get(), {0, 0, 0}, 0.2f)
-        .setEase(eng::Ease::InBack)
-        .setRealTime()
-        .setOnComplete([popup] {
-            if (popup) popup->setActive(false);
-        });
+    ModalPopup::shrinkAndHide(gameObject(), 0.2f);
     if (SoundManager* sound = SoundManager::instance()) sound->SoundButtonClosed();
 }
 

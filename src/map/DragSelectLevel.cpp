@@ -18,6 +18,7 @@
 #include "map/LoadData.h"
 #include "map/MapController.h"
 #include "map/TopBarMap.h"
+#include "map/TutorialMap.h"
 #include "platform/SettingsStore.h"
 
 namespace {
@@ -95,6 +96,7 @@ void DragSelectLevel::showState(int position, int levels) {
 bool DragSelectLevel::usable() const { return unlock || GameSetting::unlock_aLl_level; }
 
 void DragSelectLevel::ClickButton() {
+    TutorialMap::levelButtonTapped();
     if (!usable()) return;
     if (eng::Image* picture = imageButton.get()) {
         eng::GameObject* o = picture->gameObject();

@@ -3,7 +3,7 @@
 
 #include "core/GameConstan.h"
 #include "engine/Tween.h"
-#include "platform/Log.h"
+#include "map/TutorialMap.h"
 #include "platform/SettingsStore.h"
 
 void HeartControl::start() {
@@ -16,7 +16,8 @@ void HeartControl::start() {
         heart->transform().localPosition = icon->transform().localPosition;
     isHeartAnimation = false;
     startSequence(fly());
-    if (!plat::SettingsStore::current().hasKey("TutorialSubHeart")) plat::Log::info("tutorial map");
+    if (!plat::SettingsStore::current().hasKey("TutorialSubHeart"))
+        if (TutorialMap* tutorial = TutorialMap::instance.get()) tutorial->SetStep(8);
 }
 
 eng::Sequence HeartControl::fly() {

@@ -17,6 +17,7 @@
 #include "core/RestaurantProfile.h"
 #include "level/LevelPick.h"
 #include "platform/SettingsStore.h"
+#include "map/TutorialMap.h"
 #include "upgrades/TutorialUpgrade.h"
 
 namespace {
@@ -94,8 +95,18 @@ void LevelScreen::onEnable() {
     showRestaurant(level);
 
     TutorialUpgrade::isTutorial = !tutorialDone && level == GameConstan::levelTutorialUpgrade;
+    if (TutorialUpgrade::isTutorial) startSequence(showMapStep(4));
 
     showGoal(GameSetting::isFinish);
+}
+
+void LevelScreen::start() {
+    if (!store().hasKey("TutorialMap1")) startSequence(showMapStep(3));
+}
+
+eng::Sequence LevelScreen::showMapStep(int step) {
+    co_await eng::waitSeconds(0.8);
+    if (TutorialMap* tutorial = TutorialMap::instance.get()) tutorial->SetStep(step);
 }
 
 void LevelScreen::slideIn() {

@@ -56,10 +56,13 @@ public:
 protected:
     void awake() override;
     void onEnable() override;
+    void start() override;
 
 private:
     void slideIn();
     // The panel, picture and counts of the level's restaurant.
     void showRestaurant(int level);
     eng::Sequence fillStar(int k);
+    // Shows a map tutorial step 0.8 s after the popup opened.
+    eng::Sequence showMapStep(int step);
 };

@@ -5,6 +5,9 @@
 #include "engine/MethodTable.h"
 #include "engine/RefRemap.h"
 #include "map/BoostSlot.h"
+#include "map/DragSelectLevel.h"
+#include "map/LevelScreen.h"
+#include "map/LoadData.h"
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"
 
@@ -28,6 +31,36 @@ void TutorialMap::SetStep(int step) {
     currentStep = step;
     isTutorialMap = true;
     if (step >= 0 && step <= 9) ActiveStep(step);
+    // Steps 1 and 2 hold a copy of the level-1 and level-2 button, which the step makes tappable.
+    if ((step == 1 || step == 2) && static_cast<std::size_t>(step) < Tutorial.size())
+        if (eng::GameObject* panel = Tutorial[static_cast<std::size_t>(step)].get())
+            if (eng::GameObject* copy = panel->find("Level" + std::to_string(step)))
+                if (auto* button = copy->getComponent<DragSelectLevel>()) button->unlock = true;
+}
+
+void TutorialMap::ClickPlay() {
+    if (LevelScreen* popup = LevelScreen::instance.get()) popup->Play();
+}
+
+void TutorialMap::ScreenUpgrade() {
+    if (LoadData* list = LoadData::list.get()) list->ScreenUpgrade();
+}
+
+void TutorialMap::levelButtonTapped() {
+    if (!isTutorialMap) return;
+    TutorialMap* tutorial = instance.get();
+    auto hidePanel = [tutorial](std::size_t step) {
+        if (tutorial && step < tutorial->Tutorial.size())
+            if (eng::GameObject* panel = tutorial->Tutorial[step].get()) panel->setActive(false);
+    };
+    if (currentStep == 2) {
+        isTutorialMap = false;
+        if (tutorial) tutorial->FinishTutorial("TutorialMap2");
+        hidePanel(2);
+    } else if (currentStep == 1) {
+        isTutorialMap = false;
+        hidePanel(1);
+    }
 }
 
 void TutorialMap::ActiveStep(int number) {
@@ -59,7 +92,9 @@ bool TutorialMap::call(std::string_view method, const eng::Arg& arg) {
                                                      {"ActiveStep", &TutorialMap::ActiveStep},
                                                      {"TutorialBoost", &TutorialMap::TutorialBoost},
                                                      {"FinishTutorial", &TutorialMap::FinishTutorial},
-                                                     {"FinishTutorialBoost", &TutorialMap::FinishTutorialBoost}};
+                                                     {"FinishTutorialBoost", &TutorialMap::FinishTutorialBoost},
+                                                     {"ClickPlay", &TutorialMap::ClickPlay},
+                                                     {"ScreenUpgrade", &TutorialMap::ScreenUpgrade}};
     return table.call(*this, method, arg) || Behaviour::call(method, arg);
 }
 

@@ -27,6 +27,11 @@ public:
     void FinishTutorial(const std::string& style);
     // Stores the key; the tutorial stays for the steps still to come.
     void FinishTutorialBoost(const std::string& style);
+    // The level popup's Play, and the upgrade scene of the selected level's restaurant.
+    void ClickPlay();
+    void ScreenUpgrade();
+    // A level button's tap while step 1 or 2 runs: that step's panel goes (step 2 also ends the tutorial).
+    static void levelButtonTapped();
 
     bool call(std::string_view method, const eng::Arg& arg = {}) override;
     void remapRefs(eng::RefRemap& r) override;

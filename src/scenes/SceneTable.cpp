@@ -12,6 +12,7 @@
 #include "scenes/SceneBuilders.h"
 #include "scenes/SoundManagerTemplate.h"
 #include "scenes/StarUpgradeTemplate.h"
+#include "scenes/TutorialMapTemplate.h"
 #include "scenes/WorldMapTemplates.h"
 
 namespace scenes {
@@ -45,6 +46,7 @@ void registerTemplates(eng::Engine& engine) {
     registerFriendsTemplate(engine.resources());
     registerLevelTemplates(engine.resources());
     registerStarUpgradeTemplate(engine.resources());
+    registerTutorialMapTemplate(engine.resources());
     registerWorldMapTemplates(engine.resources());
 }
 

@@ -21,6 +21,8 @@
 #include "map/TeleportWorld.h"
 #include "map/TeleportWorldBack.h"
 #include "map/TopBarMap.h"
+#include "scenes/LevelButton.h"
+#include "scenes/MapBoosts.h"
 #include "scenes/MapRewards.h"
 #include "scenes/ObjectSwitch.h"
 #include "scenes/SceneBuilders.h"
@@ -62,6 +64,8 @@ eng::Vec2 buttonAt(const MapLayout& m, int level) {
     return {m.firstX + kColumn * static_cast<float>(column), 300 - kRowStep * static_cast<float>(row)};
 }
 
+}  // namespace
+
 // A level button: its picture, a first child holding the lock and the number, and the star picture below.
 DragSelectLevel* levelButton(eng::GameObject* parent, int level, eng::Vec2 at) {
     eng::Image* picture = ui::image(parent, "Level" + std::to_string(level), "MapScreen/level-button", at,
@@ -81,6 +85,8 @@ DragSelectLevel* levelButton(eng::GameObject* parent, int level, eng::Vec2 at) {
     button->star = stars;
     return button;
 }
+
+namespace {
 
 // The coloured ground of each restaurant under its levels, with its name and its upgrade button.
 void restaurantGround(eng::GameObject* grid, const MapLayout& m, LoadData* list) {
@@ -166,7 +172,7 @@ LevelScreen* levelPopup(eng::GameObject* canvas, LoadData* list) {
     eng::Image* blue = backdrop(canvas, "Blue");
     blue->setEnabled(false);
     eng::GameObject* popup =
-        ui::image(canvas, "LevelScreen", "level-panel-R1", {0, -30}, {1000, 800}, {1, 0.97f, 0.9f, 1})->gameObject();
+        ui::image(canvas, "LevelScreen", "level-panel-R1", {0, -30}, {1000, 900}, {1, 0.97f, 0.9f, 1})->gameObject();
     auto* screen = popup->addComponent<LevelScreen>();
     screen->blue = blue;
     screen->bgLvlSelect = popup;
@@ -195,13 +201,13 @@ LevelScreen* levelPopup(eng::GameObject* canvas, LoadData* list) {
         panel->setActive(r == 1);
         screen->R_Prefab[static_cast<std::size_t>(r - 1)] = panel;
     }
-    ui::button(popup, "btnPlay", "Popup/btn-green", "Play", {160, -290}, {300, 120}, screen, "Play");
+    ui::button(popup, "btnPlay", "Popup/btn-green", "Play", {160, -385}, {300, 120}, screen, "Play");
     eng::GameObject* upgrade =
-        ui::button(popup, "btnUpgrade", "Popup/btn-upgrade", "Upgrade", {-200, -290}, {300, 120}, list,
+        ui::button(popup, "btnUpgrade", "Popup/btn-upgrade", "Upgrade", {-200, -385}, {300, 120}, list,
                    "ScreenUpgrade")
             ->gameObject();
     screen->buttonUpgrade = upgrade;
-    eng::GameObject* lock = ui::image(popup, "lockUpgrade", "Popup/lock", {-200, -290}, {300, 120})->gameObject();
+    eng::GameObject* lock = ui::image(popup, "lockUpgrade", "Popup/lock", {-200, -385}, {300, 120})->gameObject();
     lock->setActive(false);
     screen->lockUpgrade = lock;
     ui::button(popup, "btnClose", "Popup/btn-close", "X", {450, 350}, {90, 90}, screen, "Closed");
@@ -213,6 +219,7 @@ LevelScreen* levelPopup(eng::GameObject* canvas, LoadData* list) {
     fbPanel->setActive(false);
     screen->_FBFunctions = fbPanel;
     ui::modal(popup);
+    buildBoostSlots(popup);
     popup->setActive(false);
     return screen;
 }
@@ -292,7 +299,8 @@ void buildWorldMapScene(eng::Scene& scene, int map) {
     }
 
     // The map's music and its ambience.
-    eng::GameObject* controller = scene.createRoot("MapController");
+    // The map controller holds the map tutorial, drawn over everything.
+    eng::GameObject* controller = ui::node(canvas, "MapController", {0, 0}, {1920, 1080});
     auto* map_ = controller->addComponent<MapController>();
     map_->audioMap = controller->addComponent<eng::AudioSource>();
     map_->audioMap->setLoop(true);
@@ -313,6 +321,9 @@ void buildWorldMapScene(eng::Scene& scene, int map) {
     BuyHeart* buyHeart = buyHeartPopup(canvas, screen->gameObject());
     top->buyHeart = buyHeart->gameObject();
     buildMapRewards(canvas, top, buyHeart, map_);
+    buildBoostShop(canvas);
+    // The map tutorial, which the controller makes, covers everything.
+    controller->setAsLastSibling();
 }
 
 }  // namespace scenes

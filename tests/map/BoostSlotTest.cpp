@@ -1,6 +1,7 @@
 // Level popup boost slots and their buy popup: unlock, free first units, the count label, selection and buying.
 #include <gtest/gtest.h>
 
+#include "MapFixture.h"
 #include "core/CoreHarness.h"
 #include "core/GameConstan.h"
 #include "map/BoostDoubleCoin.h"
@@ -128,6 +129,31 @@ TEST_F(BoostSlotTest, TheBuyPopupSellsThreeForFiveGemsOnlyWhileNoneIsOwned) {
         EXPECT_EQ(G::GetNumberNotFire(), c.stockAfter);
         EXPECT_EQ(G::GetGem(), c.gemsAfter);
         EXPECT_EQ(badgeShown(), c.stockAfter > 0) << "the slot is refreshed";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+class LevelPopupBoostTest : public test::MapFixture {};
+
+TEST_F(LevelPopupBoostTest, TheSlotsUnlockWhenLevels6To10And15AreOpened) {
+    store().setInt("Levels", 20);
+    openMap(1);
+    struct Case {
+        int level;
+        const char* locked;  // never-burn, double profit, half cooking time
+    };
+    for (const Case& c : {Case{5, "111"}, Case{6, "011"}, Case{10, "001"}, Case{15, "000"}, Case{7, "000"}}) {
+        SCOPED_TRACE(c.level);
+        ASSERT_TRUE(tap("Canvas/Viewport/Offset/Grid/Level" + std::to_string(c.level)));
+        std::string locked;
+        for (const char* slot : {"NotFireBoost", "BoostDoubleCoin", "BoostFastCook"})
+            locked += shown(std::string("Canvas/LevelScreen/") + slot + "/Lock") ? '1' : '0';
+        EXPECT_EQ(locked, c.locked);
+        ASSERT_TRUE(tap("Canvas/LevelScreen/btnClose"));
+        step(0.4);
     }
 }
 

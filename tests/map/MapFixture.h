@@ -15,6 +15,7 @@
 #include "platform/SettingsStore.h"
 #include "scenes/SceneTable.h"
 #include "support/Harness.h"
+#include "support/TutorialKeys.h"
 
 namespace test {
 
@@ -35,6 +36,8 @@ protected:
         GameSetting::unlock_aLl_level = false;
         GameSetting::Num_Levels = 0;
         engine().time().timeScale = 1;
+        // The map tutorial has its own tests; here the map is a returning player's.
+        storeMapTutorialsDone(store());
     }
     ~MapFixture() override { plat::Log::setQuiet(false); }
 

@@ -25,4 +25,12 @@ inline void storeTutorialsDone(plat::SettingsStore& store) {
     for (std::string_view key : kRestaurant1Lessons) store.setInt(key, 1);
 }
 
+// The world map's tutorial steps, stored as each is done; with all of them the map creates no tutorial.
+inline constexpr std::string_view kMapLessons[] = {"TutorialMap1",   "TutorialMap2",   "TutorialBoost1",
+                                                   "TutorialBoost2", "TutorialBoost3", "TutorialSubHeart"};
+
+inline void storeMapTutorialsDone(plat::SettingsStore& store) {
+    for (std::string_view key : kMapLessons) store.setInt(key, 1);
+}
+
 }  // namespace test
