@@ -147,7 +147,7 @@ TEST_F(LevelPopupBoostTest, TheSlotsUnlockWhenLevels6To10And15AreOpened) {
     };
     for (const Case& c : {Case{5, "111"}, Case{6, "011"}, Case{10, "001"}, Case{15, "000"}, Case{7, "000"}}) {
         SCOPED_TRACE(c.level);
-        ASSERT_TRUE(tap("Canvas/Viewport/Offset/Grid/Level" + std::to_string(c.level)));
+        button(c.level)->ClickButton();  // the level button's tap, wherever the scroll has put it
         std::string locked;
         for (const char* slot : {"NotFireBoost", "BoostDoubleCoin", "BoostFastCook"})
             locked += shown(std::string("Canvas/LevelScreen/") + slot + "/Lock") ? '1' : '0';

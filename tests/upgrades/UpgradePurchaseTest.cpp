@@ -4,7 +4,9 @@
 #include "UpgradeFixture.h"
 #include "core/GameConstan.h"
 #include "core/GameSetting.h"
+#include "level/LevelPick.h"
 #include "map/TopBarMap.h"
+#include "support/TutorialKeys.h"
 #include "upgrades/TutorialUpgrade.h"
 
 namespace {
@@ -159,6 +161,21 @@ TEST_F(UpgradePurchaseTest, AShortBalanceClosesRestaurant1sPopupOnlyDuringTheTut
         step(0.2);
         EXPECT_EQ(shown("Canvas/PopupInfo"), restaurant != 1);
     }
+}
+
+TEST_F(UpgradePurchaseTest, ABoughtPanShowsInTheNextLevelsKitchen) {
+    test::storeTutorialsDone(store());
+    openScreen(1, 6);
+    ASSERT_TRUE(pressTile("Round_Pan"));
+    ASSERT_TRUE(tap("Canvas/PopupInfo/btnUpgrade"));
+    S::Round_Pan_Num = 1;  // what another restaurant's level popup may have left in the shared count
+    const int kitchen = LevelPick::prepare(6);
+    loadScene(kitchen);
+    frames(1);
+    int pans = 0;
+    for (int i = 1; i <= 3; ++i) pans += shown("Canvas/GameController/Pans/btnPan" + std::to_string(i)) ? 1 : 0;
+    EXPECT_EQ(pans, 2);
+    EXPECT_FLOAT_EQ(S::TimeMeat, 6) << "the cook time of the second rank";
 }
 
 }  // namespace
