@@ -29,6 +29,8 @@ struct UpgradeProduct {
     int* timeWhole = nullptr;    // cook-time field in whole seconds (restaurants 2 to 7)
     float* timeReal = nullptr;   // cook-time field as a real number (restaurant 1)
     std::string_view art;        // last name of the level pictures
+    // The level field is one that all restaurants share (pans, plates, drink machine), loaded per restaurant.
+    bool sharedLevel = false;
 
     bool reduced() const { return pictures == Pictures::None; }
     bool hasCookTime() const { return !timeKey.empty(); }

@@ -17,8 +17,12 @@ using S = GameSetting;
 void useProfileKeys(std::vector<UpgradeProduct>& t, int restaurant, std::array<std::size_t, 4> countTypes,
                     std::size_t drinkType) {
     const RestaurantProfile& profile = *RestaurantProfile::of(restaurant);
-    for (std::size_t i = 0; i < countTypes.size(); ++i) t[countTypes[i]].key = std::string(profile.countKeys[i]);
+    for (std::size_t i = 0; i < countTypes.size(); ++i) {
+        t[countTypes[i]].key = std::string(profile.countKeys[i]);
+        t[countTypes[i]].sharedLevel = true;
+    }
     t[drinkType].key = std::string(profile.drinkKey);
+    t[drinkType].sharedLevel = true;
 }
 using P = UpgradeProduct::Pictures;
 using K = UpgradeProduct::Press;

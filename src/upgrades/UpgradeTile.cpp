@@ -69,10 +69,14 @@ void UpgradeTile::updateState() {
     if (!p || !p->level) return;
 
     plat::SettingsStore& store = plat::SettingsStore::current();
-    if (store.hasKey(p->key))
+    if (store.hasKey(p->key)) {
         *p->level = store.getInt(p->key);
-    else
+    } else {
+        // A shared field may hold another restaurant's count: this restaurant starts from one, as the level
+        // pick does, so no pan, plate or drink level comes free.
+        if (p->sharedLevel) *p->level = 1;
         store.setInt(p->key, *p->level);
+    }
     const int level = *p->level;
 
     if (p->reduced()) {

@@ -148,4 +148,21 @@ TEST_F(UpgradeTileTest, LockedAndHighestLevelTilesIgnorePresses) {
     }
 }
 
+TEST_F(UpgradeTileTest, AnotherRestaurantsPansPlatesAndDrinkLevelAreNotGivenAway) {
+    // Restaurant 1's counts left in the shared fields; restaurant 3's keys were never written.
+    GameSetting::Round_Pan_Num = 3;
+    GameSetting::Dish_Bugger_Num = 2;
+    GameSetting::CokeUp = 3;
+    GameSetting::R3_TacoUp = 2;  // a field of its own: stored as it is
+    openScreen(3, 100);
+    EXPECT_EQ(GameSetting::Round_Pan_Num, 1);
+    EXPECT_EQ(store().getInt("R3_Pan1Up"), 1);
+    EXPECT_EQ(store().getInt("R3_Disk1Up"), 1);
+    EXPECT_EQ(store().getInt("R3_CokeUp"), 1);
+    EXPECT_EQ(GameSetting::CokeUp, 1);
+    EXPECT_EQ(store().getInt("R3_TacoUp"), 2);
+    EXPECT_TRUE(shown("Canvas/Board/Pan_Burrito/Lv1"));
+    EXPECT_FALSE(shown("Canvas/Board/Pan_Burrito/Lv2"));
+}
+
 }  // namespace
