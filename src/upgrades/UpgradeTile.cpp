@@ -11,8 +11,10 @@
 #include "engine/Image.h"
 #include "engine/MethodTable.h"
 #include "engine/RefRemap.h"
+#include "platform/Log.h"
 #include "platform/SettingsStore.h"
 #include "upgrades/Product_Type.h"
+#include "upgrades/Product_Type1.h"
 #include "upgrades/UpgradePopup.h"
 #include "upgrades/UpgradeProducts.h"
 
@@ -68,6 +70,9 @@ void UpgradeTile::updateState() {
     const UpgradeProduct* p = product();
     if (!p || !p->level) return;
 
+    if (restaurant_ >= 2 && _type == static_cast<int>(Product_Type1::Guacaole))
+        plat::Log::info("GameSetting." + std::string(GameSetting::restaurant(restaurant_)->prefix) + "GuacaoleUp =" +
+                        std::to_string(*p->level));
     plat::SettingsStore& store = plat::SettingsStore::current();
     if (store.hasKey(p->key)) {
         *p->level = store.getInt(p->key);

@@ -5,6 +5,7 @@
 
 #include "UpgradeFixture.h"
 #include "core/GameSetting.h"
+#include "platform/Log.h"
 #include "upgrades/UpgradeProduct.h"
 #include "upgrades/UpgradeProducts.h"
 
@@ -163,6 +164,15 @@ TEST_F(UpgradeTileTest, AnotherRestaurantsPansPlatesAndDrinkLevelAreNotGivenAway
     EXPECT_EQ(store().getInt("R3_TacoUp"), 2);
     EXPECT_TRUE(shown("Canvas/Board/Pan_Burrito/Lv1"));
     EXPECT_FALSE(shown("Canvas/Board/Pan_Burrito/Lv2"));
+}
+
+TEST_F(UpgradeTileTest, TheGuacamoleTileOfALaterRestaurantLogsItsLevelAtEachActivation) {
+    GameSetting::R4_GuacaoleUp = 2;
+    openScreen(4, 130);
+    tile("Guacaole")->updateState();
+    int lines = 0;
+    for (const plat::LogLine& line : plat::Log::captured()) lines += line.text == "GameSetting.R4_GuacaoleUp =2";
+    EXPECT_EQ(lines, 2);
 }
 
 }  // namespace
