@@ -13,6 +13,6 @@ public:
     // The serving handler of restaurant 1 to 7 (DragOderFood, DragOderFood1, DragOderFood3..7), or nullptr for
     // another number.
     static ServingHandler* addServingHandler(eng::GameObject& station, int restaurant);
-    // The restaurant's drop target, or nullptr where the restaurant has none yet (restaurants 2 to 7).
+    // The drop target of restaurant 1 to 7 (DropFood, DropFood1, DropFood3..7), or nullptr for another number.
     static DropTarget* addDropTarget(eng::GameObject& plate, int restaurant);
 };

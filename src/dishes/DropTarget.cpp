@@ -66,7 +66,13 @@ void DropTarget::onDrop(const eng::PointerEvent& e) {
 bool DropTarget::Drop(std::string_view topping) {
     Line line{};
     int slot = 0;
-    return plateOf(nameDish, line, slot) && apply(topping, line, slot, recipe());
+    return plateOf(nameDish, line, slot) && dropOn(topping, line, slot);
+}
+
+bool DropTarget::dropOn(std::string_view topping, Line line, int slot) {
+    const bool applied = apply(topping, line, slot, recipe());
+    dropped(topping, line, applied);
+    return applied;
 }
 
 bool DropTarget::apply(std::string_view topping, Line line, int slot, std::span<const Row> rows) {
@@ -80,6 +86,7 @@ bool DropTarget::apply(std::string_view topping, Line line, int slot, std::span<
 
     for (const Row& row : rows) {
         if (row.topping != topping || row.line != line || row.from != *state) continue;
+        if (row.secondFood && GS::FoodID2 < 1) continue;
         const auto& plates = first ? m->ListDish_Bugger : m->ListDish_Hotdog;
         const auto& pictures = first ? m->Bugger : m->Hotdog;
         const auto i = static_cast<std::size_t>(slot);

@@ -29,6 +29,7 @@ public:
         std::string_view picture;  // after the art folder and the line's upgrade level
         Sound sound;
         int artRestaurant = 0;     // the restaurant whose art folder and levels name the picture; 0 = this one
+        bool secondFood = false;   // applies only while the level has a second main (FoodID2 1 or more)
     };
 
     std::string nameDish;  // the plate's object name, taken when the component starts
@@ -44,6 +45,9 @@ public:
     // Applies the first row of `rows` for the topping and line whose source is slot `slot`'s dish state.
     bool apply(std::string_view topping, Line line, int slot, std::span<const Row> rows);
 
+    // The restaurant (1 to 7) whose kitchen this drop target belongs to.
+    int restaurant() const { return restaurant_; }
+
 protected:
     explicit DropTarget(int restaurant) : restaurant_(restaurant) {}
     DropTarget(const DropTarget&) = default;
@@ -53,6 +57,10 @@ protected:
     static bool plateOf(std::string_view name, Line& line, int& slot);
     // The restaurant's recipe rows.
     virtual std::span<const Row> recipe() const = 0;
+    // The recipe applied to slot `slot` of the line, then the restaurant's tutorial told of the drop.
+    bool dropOn(std::string_view topping, Line line, int slot);
+    // After every drop on one of the six plates, whether or not it changed the dish: the tutorial's move.
+    virtual void dropped(std::string_view /*topping*/, Line /*line*/, bool /*applied*/) {}
 
 private:
     int restaurant_;

@@ -1,0 +1,10 @@
+// The drop target of restaurant 7's plates: salad, guacamole, chilli and yogurt on burritos and tacos.
+#pragma once
+
+#include "dishes/KitchenDropTarget.h"
+#include "hud/TutorialRes7.h"
+
+class DropFood7 : public KitchenDropTarget<DropFood7, TutorialRes7> {
+public:
+    DropFood7() : KitchenDropTarget<DropFood7, TutorialRes7>(7) {}
+};
