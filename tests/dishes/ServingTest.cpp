@@ -3,6 +3,8 @@
 
 #include "core/GameConstan.h"
 #include "core/GameSetting.h"
+#include "core/RestaurantProfile.h"
+#include "dishes/DropTarget.h"
 #include "dishes/DishFixture.h"
 #include "engine/Image.h"
 #include "level/MoveOrder.h"
@@ -176,5 +178,53 @@ TEST_F(KitchenServing, ATutorialServeEndsTheTutorialDayOfItsLevel) {
         EXPECT_FALSE(plate->find(c.hidden)->activeSelf());
     }
 }
+
+// Restaurants 2 to 7: a topped taco, a drink and a plain burrito served in each kitchen, with its codes, prices,
+// flights and empty glass.
+class EachKitchenServing : public test::DishFixture, public testing::WithParamInterface<int> {
+protected:
+    EachKitchenServing() { restaurant_ = GetParam(); }
+};
+
+TEST_P(EachKitchenServing, ItsCodesPricesFlightsAndEmptyGlass) {
+    using P = GS::PriceField;
+    const int r = GetParam();
+    const RestaurantProfile& p = *RestaurantProfile::of(r);
+    const GS::Restaurant& fields = *GS::restaurant(r);
+    int bit = 1;
+    for (int* f : fields.prices) *f = (bit <<= 1);
+    fields.level(GS::LevelField::Soda2Up) = 2;
+    GS::isFinish = 1;
+    GS::Current_Coins = 0;
+
+    // The salad and yogurt taco holds the nachos code, so it serves a nachos entry.
+    PlayerController* c = orders({p.sideCode, p.drinkCode, 1 + p.codeBase}, 1);
+    putHotdog(0, 3, 7 + p.codeBase);
+    for (const char* t : {"btnSalad", "btnYogurt"}) hotdogPlate(0).gameObject()->getComponent<DropTarget>()->Drop(t);
+    ASSERT_EQ(hotdogPlate(0).idFood, p.sideCode);
+    tapOn(hotdogPlate(0));
+    EXPECT_EQ(c->idFood[0], 0);
+    EXPECT_EQ(manage().SetState_ListDish_Hotdog.get("Hotdog0"), 0);
+    EXPECT_FALSE(hotdogPlate(0).gameObject()->find("Taco")->activeSelf());
+    EXPECT_EQ(GS::Current_Coins, fields.price(P::PriceNacho)) << "priced by its code alone";
+    MoveOrder* flight = engine().findObjectOfType<MoveOrder>();
+    ASSERT_NE(flight, nullptr) << "a flight for the nachos code";
+    EXPECT_EQ(flight->_target.get(), c->gameObject());
+
+    glass().idFood = p.drinkCode;
+    tapOn(glass());
+    EXPECT_EQ(c->idFood[1], 0);
+    EXPECT_EQ(glass().gameObject()->find("Glass")->getComponent<eng::Image>()->sprite.path,
+              std::string(p.artFolder) + "2/tea0");
+    EXPECT_EQ(GS::Current_Coins, fields.price(P::PriceNacho) + fields.price(P::PriceSoda2));
+
+    putBurger(0, 2, 1 + p.codeBase);
+    tapOn(burgerPlate(0));
+    EXPECT_TRUE(c->gameObject()->compareTag("PlayerDone"));
+    EXPECT_EQ(GS::Current_Coins, fields.price(P::PriceNacho) + fields.price(P::PriceSoda2) +
+                                     fields.price(P::PriceBurrito) + fields.price(P::PriceCheese));
+}
+
+INSTANTIATE_TEST_SUITE_P(Restaurants2To7, EachKitchenServing, testing::Range(2, 8));
 
 }  // namespace
