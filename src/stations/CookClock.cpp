@@ -109,7 +109,7 @@ void CookClock::fillSides(eng::GameObject* machine, int machineLevel, int sideCo
         for (int i = 0; i < slots; ++i) {
             const std::string key = StationKit::key("Fried", i);
             if (!m->List_Fried.is(key, 0)) continue;
-            StationKit::setSprite(img.get(), machinePicture);
+            if (!machinePicture.empty()) StationKit::setSprite(img.get(), machinePicture);
             m->List_Fried.set(key, 1);
             eng::GameObject* side = m->Fried[static_cast<std::size_t>(i)].get();
             if (!side) continue;

@@ -49,7 +49,8 @@ protected:
     // A drink is full: `code` into the glass, the clock hidden, the done effect, the full-drink picture.
     void fillDrink(int code, const std::optional<std::string>& picture);
     // A side machine's run is done: its smoke "Machine/cookingSmoke" below `machine` hidden, the side slots of
-    // its level filled with `sideCode` where empty, the machine idle.
+    // its level filled with `sideCode` where empty (each fill showing `machinePicture` on the clock's picture,
+    // unless it is empty), the machine idle.
     void fillSides(eng::GameObject* machine, int machineLevel, int sideCode, const std::string& machinePicture);
     void hide() { gameObject()->setActive(false); }
 

@@ -1,7 +1,7 @@
 // The station controller of restaurant 2 and its goal-rule flags.
 #pragma once
 
-#include "engine/Component.h"
-#include "stations/StationRuleFlags.h"
+#include "hud/TutorialRes2.h"
+#include "stations/BurritoStationOf.h"
 
-class DragButton1 : public eng::Behaviour<DragButton1>, public StationRuleFlags<DragButton1> {};
+class DragButton1 : public BurritoStationOf<DragButton1, TutorialRes2, 2> {};

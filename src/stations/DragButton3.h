@@ -1,7 +1,7 @@
 // The station controller of restaurant 3 and its goal-rule flags.
 #pragma once
 
-#include "engine/Component.h"
-#include "stations/StationRuleFlags.h"
+#include "hud/TutorialRes3.h"
+#include "stations/BurritoStationOf.h"
 
-class DragButton3 : public eng::Behaviour<DragButton3>, public StationRuleFlags<DragButton3> {};
+class DragButton3 : public BurritoStationOf<DragButton3, TutorialRes3, 3> {};

@@ -1,7 +1,7 @@
 // The station controller of restaurant 4 and its goal-rule flags.
 #pragma once
 
-#include "engine/Component.h"
-#include "stations/StationRuleFlags.h"
+#include "hud/TutorialRes4.h"
+#include "stations/BurritoStationOf.h"
 
-class DragButton4 : public eng::Behaviour<DragButton4>, public StationRuleFlags<DragButton4> {};
+class DragButton4 : public BurritoStationOf<DragButton4, TutorialRes4, 4> {};

@@ -1,7 +1,7 @@
 // The station controller of restaurant 5 and its goal-rule flags.
 #pragma once
 
-#include "engine/Component.h"
-#include "stations/StationRuleFlags.h"
+#include "hud/TutorialRes5.h"
+#include "stations/BurritoStationOf.h"
 
-class DragButton5 : public eng::Behaviour<DragButton5>, public StationRuleFlags<DragButton5> {};
+class DragButton5 : public BurritoStationOf<DragButton5, TutorialRes5, 5> {};

@@ -1,7 +1,7 @@
 // The station controller of restaurant 6 and its goal-rule flags.
 #pragma once
 
-#include "engine/Component.h"
-#include "stations/StationRuleFlags.h"
+#include "hud/TutorialRes6.h"
+#include "stations/BurritoStationOf.h"
 
-class DragButton6 : public eng::Behaviour<DragButton6>, public StationRuleFlags<DragButton6> {};
+class DragButton6 : public BurritoStationOf<DragButton6, TutorialRes6, 6> {};

@@ -1,7 +1,7 @@
 // The station controller of restaurant 7 and its goal-rule flags.
 #pragma once
 
-#include "engine/Component.h"
-#include "stations/StationRuleFlags.h"
+#include "hud/TutorialRes7.h"
+#include "stations/BurritoStationOf.h"
 
-class DragButton7 : public eng::Behaviour<DragButton7>, public StationRuleFlags<DragButton7> {};
+class DragButton7 : public BurritoStationOf<DragButton7, TutorialRes7, 7> {};

@@ -4,6 +4,7 @@
 #include "core/GameConstan.h"
 #include "core/GameSetting.h"
 #include "core/SoundManager.h"
+#include "dishes/ServingHandler.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"
 #include "engine/Tween.h"
@@ -12,6 +13,7 @@
 #include "level/GameManage.h"
 #include "level/GoalType.h"
 #include "level/StateRegistry.h"
+#include "stations/CookClock.h"
 
 using GS = GameSetting;
 
@@ -75,6 +77,88 @@ void StationKit::setSprite(eng::Image* image, const std::string& path) {
 float StationKit::cookTime(float seconds) { return GameConstan::fastCooking ? seconds * 0.5f : seconds; }
 int StationKit::cookTime(int seconds) { return GameConstan::fastCooking ? seconds / 2 : seconds; }
 float StationKit::drinkTime() { return cookTime(GS::TimeSoda); }
+
+void StationKit::setClockTime(eng::GameObject* clock, float seconds) {
+    if (auto* c = clock ? clock->getComponent<CookClock>() : nullptr) c->_timeNum = seconds;
+}
+
+void StationKit::setServingCode(eng::GameObject* station, int code) {
+    if (auto* serving = station ? station->getComponent<ServingHandler>() : nullptr) serving->idFood = code;
+}
+
+void StationKit::freeEntry(StateRegistry& registry, const std::string& key) {
+    if (registry.has(key)) registry.set(key, 0);
+}
+
+namespace {
+
+eng::GameObject* objectOf(eng::Image* image) { return image ? image->gameObject() : nullptr; }
+
+}  // namespace
+
+eng::GameObject* StationKit::startPan(GameManage& m, bool round, const std::string& sprite, bool popFromZero) {
+    auto& food = round ? m.Meat : m.Sausage;
+    auto& clocks = round ? m.Clock_Round : m.Clock_Square;
+    StateRegistry& pans = round ? m.SetState_Round_Pan : m.SetState_Square_Pan;
+    const char* prefix = round ? "Meat" : "Sausage";
+    auto i = firstFit(pans, prefix, round ? GS::Round_Pan_Num : GS::Square_Pan_Num,
+                      std::min(food.size(), clocks.size()), 0);
+    if (!i) return nullptr;
+
+    pans.set(key(prefix, *i), 1);
+    eng::Image* picture = at(food, *i);
+    show(objectOf(picture), true);
+    addCookingSmoke(objectOf(picture));
+    setSprite(picture, sprite);
+    eng::GameObject* clock = at(clocks, *i);
+    show(clock, true);
+    popIn(clock, popFromZero);
+    return clock;
+}
+
+void StationKit::clearPan(GameManage& m, bool round, int slot) {
+    eng::GameObject* food = objectOf(at(round ? m.Meat : m.Sausage, slot));
+    show(at(round ? m.Clock_Round : m.Clock_Square, slot), false);
+    destroyChild(food, "cookingSmoke(Clone)");
+    freeEntry(round ? m.SetState_Round_Pan : m.SetState_Square_Pan, key(round ? "Meat" : "Sausage", slot));
+    show(food, false);
+}
+
+eng::GameObject* StationKit::advancePlate(GameManage& m, bool firstLine, int from, int to, const std::string& sprite) {
+    auto& plates = firstLine ? m.ListDish_Bugger : m.ListDish_Hotdog;
+    auto& dishes = firstLine ? m.Bugger : m.Hotdog;
+    StateRegistry& entries = firstLine ? m.SetState_ListDish_Bugger : m.SetState_ListDish_Hotdog;
+    const char* prefix = firstLine ? "Bugger" : "Hotdog";
+    auto i = firstFit(entries, prefix, firstLine ? GS::Dish_Bugger_Num : GS::Dish_Hotdog_Num,
+                      std::min(plates.size(), dishes.size()), from);
+    if (!i) return nullptr;
+    entries.set(key(prefix, *i), to);
+    eng::Image* dish = at(dishes, *i);
+    show(objectOf(dish), true);
+    setSprite(dish, sprite);
+    return at(plates, *i);
+}
+
+void StationKit::binEffects(GameManage& m) {
+    openBin(m);
+    SoundManager::instance()->SoundRecycleBin();
+    SoundManager::instance()->Sound_TapFood();
+}
+
+void StationKit::emptyBurntPan(GameManage& m, bool round, int slot, eng::GameObject* pan, std::string_view child) {
+    destroyChild(objectOf(at(round ? m.Meat : m.Sausage, slot)), "burnSmoke(Clone)");
+    binPenalty();
+    show(pan ? pan->find(child) : nullptr, false);
+    freeEntry(round ? m.SetState_Round_Pan : m.SetState_Square_Pan, key(round ? "Meat" : "Sausage", slot));
+}
+
+void StationKit::startMachine(GameManage& m, float seconds) {
+    m.StateMachine.set("Machine", 1);
+    eng::GameObject* clock = m.ClockMachine.get();
+    show(clock, true);
+    if (eng::GameObject* machine = clock ? clock->parent() : nullptr) show(machine->find("Machine/cookingSmoke"), true);
+    setClockTime(clock, seconds);
+}
 
 void StationKit::openBin(GameManage& m) {
     if (eng::GameObject* bin = m.RecycleBin.get())

@@ -57,6 +57,32 @@ public:
     // The drink clocks' refill time.
     static float drinkTime();
 
+    // The cook time of the clock on `clock` (its CookClock), when it has one.
+    static void setClockTime(eng::GameObject* clock, float seconds);
+    // The food code of the serving handler on a plate or side slot, when it has one.
+    static void setServingCode(eng::GameObject* station, int code);
+    // Frees a registry entry, only one the level start made.
+    static void freeEntry(StateRegistry& registry, const std::string& key);
+
+    // ---- The level controller's pans and plates ----
+    // Food onto the first free owned pan of a line (round: entries "Meat" + slot; square: "Sausage" + slot): its
+    // entry becomes 1, its food picture shows with a cooking smoke and `sprite`, its clock shows (which restarts
+    // it) and pops in, from nothing when `popFromZero`. The clock, or nullptr when no pan is free.
+    static eng::GameObject* startPan(GameManage& m, bool round, const std::string& sprite, bool popFromZero);
+    // Empties a pan whose food went onto a plate: its clock hidden, its cooking smoke gone, its entry freed, its
+    // food picture hidden.
+    static void clearPan(GameManage& m, bool round, int slot);
+    // The first owned plate of a line (first: "Bugger" + slot; second: "Hotdog" + slot) whose dish state is
+    // `from`: the state becomes `to` and its dish picture shows `sprite`. The plate, or nullptr when none is.
+    static eng::GameObject* advancePlate(GameManage& m, bool firstLine, int from, int to, const std::string& sprite);
+    // The bin opens, with its sound and the tap sound.
+    static void binEffects(GameManage& m);
+    // Burnt food out of pan `slot` into the bin: its burn smoke gone, the bin penalty taken, the pan station's
+    // food child `child` hidden, the entry freed.
+    static void emptyBurntPan(GameManage& m, bool round, int slot, eng::GameObject* pan, std::string_view child);
+    // The fryer or nacho machine runs: "Machine" busy, its clock shown for `seconds`, its smoke shown.
+    static void startMachine(GameManage& m, float seconds);
+
     // The bin's "Open" animation.
     static void openBin(GameManage& m);
     // Takes the bin penalty from the level's coins (never below 0) and shows it on coin goals.

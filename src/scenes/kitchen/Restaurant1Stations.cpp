@@ -13,6 +13,7 @@
 #include "engine/Image.h"
 #include "level/GameManage.h"
 #include "scenes/Ui.h"
+#include "scenes/kitchen/KitchenClock.h"
 #include "stations/DragButton.h"
 #include "stations/DragFood.h"
 #include "stations/FoodManage.h"
@@ -35,34 +36,11 @@ DragButton* station(GameObject* o, Kind kind) {
     return b;
 }
 
-// The clock's face, its empty dial and the dial that fills, a badge for the half-cooking-time boost and its
-// sound; `food` is the picture it changes.
-void dressClock(GameObject* clock, Option option, eng::Image* food) {
-    const Vec2 size = clock->transform().size;
+// The restaurant-1 clock that times `option`, dressed; `food` is the picture it changes.
+void addClock(GameObject* clock, Option option, eng::Image* food) {
     auto* t = clock->addComponent<TimeCooking>();
     t->_foodOption = option;
-    t->imgClock = ui::image(clock, "Face", "clock1", {}, size);
-    t->imgClockEmpty = ui::image(clock, "Empty", "clock1_empty", {}, size * 0.8f);
-    eng::Image* full = ui::image(clock, "Full", "clock1_full", {}, size * 0.8f, {0.95f, 0.55f, 0.2f, 1});
-    full->fillMethod = eng::FillMethod::Radial360;
-    full->fillOrigin = 2;
-    t->imgClockFull = full;
-    GameObject* badge = ui::image(clock, "FastCook", "Icon/fast_cook", {size.x * 0.5f, size.y * 0.5f}, size * 0.4f)
-                            ->gameObject();
-    badge->setActive(GameConstan::fastCooking);
-    t->fastCook = badge;
-    t->audio = clock->addComponent<eng::AudioSource>();
-    const eng::Resources& res = eng::Engine::get().resources();
-    t->sound_cooking = res.clip(option == Option::Coke ? "Music/sound_pour" : "Music/sound_cooking");
-    t->sound_done = res.clip("Music/sound_cooking_done");
-    t->img = food;
-}
-
-// A pan's clock sits in the pan's corner over its food, so the pan row above never covers it and a tap on the
-// clock is a tap on its own pan.
-void onPan(GameObject* clock) {
-    clock->transform().localPosition = {50, 22, 0};
-    clock->setAsLastSibling();
+    dressClock(clock, *t, food, option == Option::Coke);
 }
 
 GameObject* topping(const eng::Ref<eng::Image>& picture, const char* name, Kind kind) {
@@ -80,13 +58,13 @@ GameObject* topping(const eng::Ref<eng::Image>& picture, const char* name, Kind 
 void addRestaurant1Stations(GameManage& m, const KitchenRooms& rooms) {
     for (int i = 0; i < static_cast<int>(m.Round_Pan.size()); ++i) {
         station(m.Round_Pan[i].get(), Kind::PanMeat)->PanMeatID = i;
-        dressClock(m.Clock_Round[i].get(), Option::Meat, m.Meat[i].get());
-        onPan(m.Clock_Round[i].get());
+        addClock(m.Clock_Round[i].get(), Option::Meat, m.Meat[i].get());
+        placeOnPan(m.Clock_Round[i].get());
     }
     for (int i = 0; i < static_cast<int>(m.Square_Pan.size()); ++i) {
         station(m.Square_Pan[i].get(), Kind::PanSucsage)->PanSucsageID = i;
-        dressClock(m.Clock_Square[i].get(), Option::Sucsage, m.Sausage[i].get());
-        onPan(m.Clock_Square[i].get());
+        addClock(m.Clock_Square[i].get(), Option::Sucsage, m.Sausage[i].get());
+        placeOnPan(m.Clock_Square[i].get());
     }
 
     // Each drink machine carries the drink counter, so the one the level shows starts its glasses.
@@ -101,12 +79,12 @@ void addRestaurant1Stations(GameManage& m, const KitchenRooms& rooms) {
         GameObject* glass = clock->parent();
         auto* picture = glass->find("Glass")->getComponent<eng::Image>();
         glass->addComponent<GlassControl>()->imageGlass = picture;
-        dressClock(clock.get(), Option::Coke, picture);
+        addClock(clock.get(), Option::Coke, picture);
     }
 
     GameObject* fryer = m.ClockMachine->parent();
     station(fryer, Kind::Machine);
-    dressClock(m.ClockMachine.get(), Option::Machine, m.Item9.get());
+    addClock(m.ClockMachine.get(), Option::Machine, m.Item9.get());
     fryer->setActive(false);
 
     // The supply row: patty, sausage, burger bun, hot-dog bun, the four toppings and the potato.

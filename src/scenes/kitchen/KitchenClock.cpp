@@ -1,0 +1,38 @@
+// The cook clock's dial, badge and sounds, shared by every kitchen.
+#include "scenes/kitchen/KitchenClock.h"
+
+#include "core/GameConstan.h"
+#include "engine/AudioSource.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "scenes/Ui.h"
+#include "stations/CookClock.h"
+
+namespace scenes {
+
+void dressClock(eng::GameObject* clock, CookClock& c, eng::Image* food, bool pouring) {
+    const eng::Vec2 size = clock->transform().size;
+    c.imgClock = ui::image(clock, "Face", "clock1", {}, size);
+    c.imgClockEmpty = ui::image(clock, "Empty", "clock1_empty", {}, size * 0.8f);
+    eng::Image* full = ui::image(clock, "Full", "clock1_full", {}, size * 0.8f, {0.95f, 0.55f, 0.2f, 1});
+    full->fillMethod = eng::FillMethod::Radial360;
+    full->fillOrigin = 2;
+    c.imgClockFull = full;
+    eng::GameObject* badge =
+        ui::image(clock, "FastCook", "Icon/fast_cook", {size.x * 0.5f, size.y * 0.5f}, size * 0.4f)->gameObject();
+    badge->setActive(GameConstan::fastCooking);
+    c.fastCook = badge;
+    c.audio = clock->addComponent<eng::AudioSource>();
+    const eng::Resources& res = eng::Engine::get().resources();
+    c.sound_cooking = res.clip(pouring ? "Music/sound_pour" : "Music/sound_cooking");
+    c.sound_done = res.clip("Music/sound_cooking_done");
+    c.img = food;
+}
+
+void placeOnPan(eng::GameObject* clock) {
+    clock->transform().localPosition = {50, 22, 0};
+    clock->setAsLastSibling();
+}
+
+}  // namespace scenes

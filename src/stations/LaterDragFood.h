@@ -1,0 +1,13 @@
+// The draggable topping of restaurants 3 to 7: the end of a drag moves the running tutorial to its serving step.
+#pragma once
+
+#include "stations/DragIngredient.h"
+
+template <class Self, class Tutorial>
+class LaterDragFood : public DragIngredient<Self> {
+public:
+    static void tutorialAtDragEnd() {
+        if (!Tutorial::isTutorial) return;
+        if (Tutorial* t = Tutorial::instance.get()) t->SetStep(7);
+    }
+};
