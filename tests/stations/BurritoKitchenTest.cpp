@@ -68,15 +68,6 @@ protected:
         return h ? h->idFood : -1;
     }
     static std::string sprite(const eng::Ref<eng::Image>& image) { return image ? image->sprite.path : "?"; }
-    // Steps until `done` holds; the seconds it took, or -1 within `limit`.
-    template <class Done>
-    double secondsUntil(Done done, double limit) {
-        for (double t = 0; t < limit; t += kFrame) {
-            if (done()) return t;
-            frames(1);
-        }
-        return -1;
-    }
 };
 
 TEST_F(BurritoKitchenTest, EachFlowCooksItsBurritoThroughItsStagesOntoAPlate) {

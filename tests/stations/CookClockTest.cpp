@@ -14,18 +14,7 @@ namespace {
 
 using GS = GameSetting;
 
-class CookClockTest : public test::KitchenFixture {
-protected:
-    // Steps until `done` holds or `limit` seconds have passed; the seconds it took, or -1.
-    template <class Done>
-    double secondsUntil(Done done, double limit) {
-        for (double t = 0; t < limit; t += kFrame) {
-            if (done()) return t;
-            frames(1);
-        }
-        return -1;
-    }
-};
+class CookClockTest : public test::KitchenFixture {};
 
 TEST_F(CookClockTest, PanFoodCooksThenBurnsUnlessTheBoostOrTheTutorialSparesIt) {
     struct Case {

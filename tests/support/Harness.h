@@ -28,6 +28,15 @@ protected:
     // Steps whole 1/60 s frames covering the given seconds.
     void step(double seconds);
     void frames(int n);
+    // Steps frames until `done` holds or `limit` seconds have passed; the seconds it took, or -1.
+    template <class Done>
+    double secondsUntil(Done done, double limit) {
+        for (double t = 0; t < limit; t += kFrame) {
+            if (done()) return t;
+            frames(1);
+        }
+        return -1;
+    }
     // Registers a scene under a build index and name.
     void addScene(int buildIndex, std::string name, eng::SceneManager::Builder build);
     // Builds a registered scene at once, as the start-up does.
