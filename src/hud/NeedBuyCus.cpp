@@ -1,22 +1,25 @@
-// The buy-more offer's activation and its gem count.
+// The buy-more offer's activation, its gem count and its decline.
 #include "hud/NeedBuyCus.h"
 
 #include "core/BackgroudMusic.h"
 #include "core/GameConstan.h"
 #include "core/GameSetting.h"
 #include "engine/MethodTable.h"
-#include "engine/RefRemap.h"
+#include "hud/GoalIcons.h"
+#include "hud/HudObjects.h"
+#include "hud/TopBar.h"
 
-void NeedBuyCus::updateTextCoinGem() {
-    if (eng::Text* gems = txtGem.get()) gems->setText(GameConstan::GetGem());
-}
+void NeedBuyCus::updateTextCoinGem() { hud::setText(txtSpoon, GameConstan::GetGem()); }
 
 void NeedBuyCus::onEnable() {
     intance = this;
+    if (TopBar* bar = TopBar::instance.get(); bar && bar->txtCoins) hud::setText(txtCoins, bar->txtCoins->text);
     if (BackgroudMusic* music = BackgroudMusic::Intance()) music->PauseMusic();
     updateTextCoinGem();
     GameSetting::_gameState = GameState::isPause;
 }
+
+void NeedBuyCus::start() { hud::setSprite(icon, GoalIcons::counter(GameSetting::isFinish)); }
 
 void NeedBuyCus::Quit() {
     if (GameLost) GameLost->setActive(true);
@@ -25,11 +28,16 @@ void NeedBuyCus::Quit() {
 }
 
 bool NeedBuyCus::call(std::string_view method, const eng::Arg& arg) {
-    static const eng::MethodTable<NeedBuyCus> table{{"Quit", &NeedBuyCus::Quit}};
+    static const eng::MethodTable<NeedBuyCus> table{
+        {"Quit", &NeedBuyCus::Quit},
+        {"updateTextCoinGem", &NeedBuyCus::updateTextCoinGem},
+    };
     return table.call(*this, method, arg) || Behaviour::call(method, arg);
 }
 
 void NeedBuyCus::remapRefs(eng::RefRemap& r) {
-    r(txtGem);
+    r(txtCoins);
+    r(txtSpoon);
+    r(icon);
     r(GameLost);
 }

@@ -1,8 +1,10 @@
-// The buy-more offer of a level (3 more customers or 30 more seconds): its published instance and gem count.
+// The buy-more offer of a level (3 more customers or 30 more seconds for 2 gems): its goal text, the gem
+// balance, and declining it, which loses the level.
 #pragma once
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
 #include "engine/Ref.h"
 #include "engine/RefRemap.h"
 #include "engine/Text.h"
@@ -12,9 +14,9 @@ public:
     // The offer last activated; reads as absent once its object is gone.
     static inline eng::Ref<NeedBuyCus> intance;
 
-    // The counter the offer shows the gem balance in.
-    eng::Ref<eng::Text> txtGem;
-
+    eng::Ref<eng::Text> txtCoins;  // the top bar's goal text
+    eng::Ref<eng::Text> txtSpoon;  // the gem balance
+    eng::Ref<eng::Image> icon;     // what the goal counts
     // The lost screen, shown when the offer is declined.
     eng::Ref<eng::GameObject> GameLost;
 
@@ -27,6 +29,7 @@ public:
     void remapRefs(eng::RefRemap& r) override;
 
 protected:
-    // Publishes the offer, shows the gem balance and pauses the level without stopping time.
+    // Publishes the offer, shows the goal and the gem balance and pauses the level without stopping time.
     void onEnable() override;
+    void start() override;
 };

@@ -219,7 +219,7 @@ void GameManage::UpgradeCoke() {
 // ---- Arrivals and level clock ----
 
 void GameManage::InitChar() {
-    if (isShowing(_gameWin) || isShowing(_gameLose) || coinsBanked) return;
+    if (levelWon() || isShowing(_gameLose)) return;
 
     idSpawnpoint = idSpawnpoint + 1 < 2 ? idSpawnpoint + 1 : 0;
     if (TutorialController::isTutorial || TutorialRes2::isTutorial) idSpawnpoint = idListOrder = 0;
@@ -363,7 +363,7 @@ bool GameManage::ruleBroken() const {
 }
 
 void GameManage::CheckGameOver() {
-    if (coinsBanked) return;
+    if (levelWon()) return;
     const int type = GS::isFinish;
     const GoalType::Limit limit = GoalType::limit(type);
     if (limit == GoalType::Limit::None) return;

@@ -136,6 +136,8 @@ public:
     ListOrder* slot(int i) const;
     // The level controller's object shown in the scene (result screens, popups, piles).
     static bool isShowing(const eng::Ref<eng::GameObject>& object);
+    // The won screen has opened: from then on nothing ends the level again.
+    bool levelWon() const { return isShowing(_gameWin) || coinsBanked; }
 
     bool call(std::string_view method, const eng::Arg& arg = {}) override;
     void remapRefs(eng::RefRemap& r) override;

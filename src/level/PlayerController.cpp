@@ -173,10 +173,9 @@ bool PlayerController::waitAndDecide(float dt) {
     const bool allServed = std::all_of(idFood.begin(), idFood.end(), [](int c) { return c == 0; });
     if (hadOrder && allServed) return true;
 
-    // Held during the restaurant-1 tutorial, once the level is over, and once its coins are banked.
+    // Held during the restaurant-1 tutorial, once the level is over, and from the moment it is won.
     GameManage* m = Manage();
-    if (TutorialController::isTutorial || GameSetting::_gameState == GameState::isGameover ||
-        (m && m->coinsBanked))
+    if (TutorialController::isTutorial || GameSetting::_gameState == GameState::isGameover || (m && m->levelWon()))
         return false;
 
     hungry = true;

@@ -95,7 +95,7 @@ void buildPause(GameManage& m, GameObject* parent) {
 void buildOffer(GameManage& m, GameObject* offer, const char* buyMethod) {
     auto* n = offer->addComponent<NeedBuyCus>();
     n->GameLost = m._gameLose;
-    n->txtGem = label(offer, "txtSpoon", {0, 60});
+    n->txtSpoon = label(offer, "txtSpoon", {0, 60});
     button(offer, "btnBuy", {150, -200}, {240, 100}, &m, buyMethod);
     button(offer, "btnClose", {-150, -200}, {240, 100}, n, "Quit", kStop);
 }

@@ -197,7 +197,7 @@ protected:
         offerObject->setActive(false);
         offerGems = counter(offerObject, "Gems");
         offer = offerObject->addComponent<NeedBuyCus>();
-        offer->txtGem = offerGems;
+        offer->txtSpoon = offerGems;
         offerObject->setActive(true);
         clearTexts();
     }
@@ -220,9 +220,9 @@ TEST_F(WalletRefreshTest, ActivationPublishesStoresAbsentBalancesAndShowsTheOffe
     eng::GameObject* againObject = make("BuyMore2");
     againObject->setActive(false);
     NeedBuyCus* again = againObject->addComponent<NeedBuyCus>();
-    again->txtGem = counter(againObject, "Gems");
+    again->txtSpoon = counter(againObject, "Gems");
     againObject->setActive(true);
-    EXPECT_EQ(again->txtGem->text, "9") << "activation shows the balance";
+    EXPECT_EQ(again->txtSpoon->text, "9") << "activation shows the balance";
 }
 
 TEST_F(WalletRefreshTest, CoinsRefreshTheBarGemsTheBarAndTheOfferSpendingRefreshesNothing) {

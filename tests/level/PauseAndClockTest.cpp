@@ -74,8 +74,9 @@ TEST_F(PauseAndClockTest, ThePausePopupStopsTimeWhileTheBuyMoreOfferOnlyPausesTh
     manage().popupPause->getComponent<PauseGameControll>()->ContinusGame();
     EXPECT_EQ(timeScale(), 1.0f);
     EXPECT_EQ(GS::_gameState, GameState::isPlaying);
+    step(0.25);  // it shrinks away first
     EXPECT_FALSE(shown(manage().popupPause));
-    step(0.6);
+    step(0.35);
     EXPECT_EQ(customers().size(), 1u);
 
     // The offer sets isPause without touching time: the clock and the delayed calls run on.
