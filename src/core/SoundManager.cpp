@@ -48,8 +48,8 @@ void SoundManager::start() {
     SettingSoundMusic::volumMusic = SettingsStoreX::GetFloat("volumMusic", 1.0f);
 }
 
-void SoundManager::playEffect(const eng::AudioClipPtr& clip) {
-    eng::AudioSource* source = audio.get();
+void SoundManager::playOn(const eng::Ref<eng::AudioSource>& on, const eng::AudioClipPtr& clip) {
+    eng::AudioSource* source = on.get();
     if (!source) return;
     source->setClip(clip);
     source->setLoop(false);
@@ -61,7 +61,7 @@ void SoundManager::SoundRecycleBin() { startSequence(recycleBin()); }
 
 eng::Sequence SoundManager::recycleBin() {
     co_await eng::waitSeconds(0.8);
-    playEffect(sound_RecycleBin);
+    playKitchenEffect(sound_RecycleBin);
 }
 
 void SoundManager::addSource(eng::GameObject* g, std::string_view s, bool loop) {

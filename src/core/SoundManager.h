@@ -18,8 +18,11 @@ public:
     // Whichever it is is kept across scene loads.
     static SoundManager* instance();
 
-    // Every named effect plays on this source, so a new one cuts off the one before.
+    // Every named effect plays on one of two sources, so a new one cuts off the one before on its source: the
+    // kitchen's effects on `kitchen`, which goes through the mixer group the won screen mutes, the others
+    // (buttons, rewards, the tutorial ring) on `audio`. Without `kitchen` the kitchen's effects use `audio`.
     eng::Ref<eng::AudioSource> audio;
+    eng::Ref<eng::AudioSource> kitchen;
 
     eng::AudioClipPtr sound_tap_food;
     eng::AudioClipPtr sound_button_click;
@@ -42,18 +45,18 @@ public:
 
     void SoundButtonClick() { playEffect(sound_button_click); }
     void SoundButtonClosed() { playEffect(sound_button_closed); }
-    void SoundFoodClick() { playEffect(sound_tap_food); }
-    void Sound_cash() { playEffect(sound_cash); }
-    void Sound_dinkDone() { playEffect(sound_doneDrink); }
-    void Sound_Cheese() { playEffect(sound_cheese); }
-    void Sound_Meat() { playEffect(sound_meat); }
-    void Sound_Salad() { playEffect(sound_salad); }
-    void Sound_Tomato() { playEffect(sound_tomato); }
-    void Sound_TapFood() { playEffect(sound_materialOther); }
+    void SoundFoodClick() { playKitchenEffect(sound_tap_food); }
+    void Sound_cash() { playKitchenEffect(sound_cash); }
+    void Sound_dinkDone() { playKitchenEffect(sound_doneDrink); }
+    void Sound_Cheese() { playKitchenEffect(sound_cheese); }
+    void Sound_Meat() { playKitchenEffect(sound_meat); }
+    void Sound_Salad() { playKitchenEffect(sound_salad); }
+    void Sound_Tomato() { playKitchenEffect(sound_tomato); }
+    void Sound_TapFood() { playKitchenEffect(sound_materialOther); }
     void Sound_BuyIAP() { playEffect(sound_iap); }
-    void Sound_BuyTime() { playEffect(sound_buyTime); }
-    void Sound_ClickCoin() { playEffect(sound_clickCoin); }
-    void Sound_Dish() { playEffect(sound_dish); }
+    void Sound_BuyTime() { playKitchenEffect(sound_buyTime); }
+    void Sound_ClickCoin() { playKitchenEffect(sound_clickCoin); }
+    void Sound_Dish() { playKitchenEffect(sound_dish); }
     void Sound_CircleTutorial() { playEffect(sound_circleTutorial); }
     void Sound_ButtonPlay() { playEffect(sound_button_play); }
     void Sound_CollectGem() { playEffect(soundCollectGem); }
@@ -67,14 +70,19 @@ public:
     static void PlayLoopSound(eng::GameObject* g, std::string_view s);
 
     bool call(std::string_view method, const eng::Arg& arg = {}) override;
-    void remapRefs(eng::RefRemap& r) override { r(audio); }
+    void remapRefs(eng::RefRemap& r) override {
+        r(audio);
+        r(kitchen);
+    }
 
 protected:
     void awake() override;
     void start() override;
 
 private:
-    void playEffect(const eng::AudioClipPtr& clip);
+    void playEffect(const eng::AudioClipPtr& clip) { playOn(audio, clip); }
+    void playKitchenEffect(const eng::AudioClipPtr& clip) { playOn(kitchen ? kitchen : audio, clip); }
+    static void playOn(const eng::Ref<eng::AudioSource>& source, const eng::AudioClipPtr& clip);
     eng::Sequence recycleBin();
     static void addSource(eng::GameObject* g, std::string_view s, bool loop);
 

@@ -46,6 +46,7 @@ std::unique_ptr<eng::GameObject> makeCustomerTemplate(int number) {
     auto* voice = root->addComponent<eng::AudioSource>();
     const bool walker = number == 1 || number == 2 || number == 4 || number == 8 || number == 9;
     voice->setLoop(walker);
+    voice->setOutputToMixer(true);  // a kitchen sound: the won screen mutes it
 
     auto* customer = root->addComponent<PlayerController>();
     customer->characterSound = voice;

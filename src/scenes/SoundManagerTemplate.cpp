@@ -16,6 +16,9 @@ std::unique_ptr<eng::GameObject> makeSoundManagerTemplate() {
     auto* source = root->addComponent<eng::AudioSource>();
     auto* player = root->addComponent<SoundManager>();
     player->audio = source;
+    // The kitchen's effects go through the mixer group that the won screen mutes.
+    player->kitchen = root->addComponent<eng::AudioSource>();
+    player->kitchen->setOutputToMixer(true);
 
     const eng::Resources& res = eng::Engine::get().resources();
     auto clip = [&](const char* name) { return res.clip(std::string(kSoundClipFolder) + name); };

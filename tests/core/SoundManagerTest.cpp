@@ -102,11 +102,14 @@ TEST_F(SoundManagerTest, EveryNamedEffectPlaysItsOwnClipOnceAtTheEffectVolume) {
     SettingSoundMusic::volumSound = 0.5f;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.operation);
-        player->audio->setLoop(true);  // a looping source must not keep looping the effect
+        for (auto* source : {player->audio.get(), player->kitchen.get()}) {
+            source->stop();
+            source->setLoop(true);  // a looping source must not keep looping the effect
+        }
         ASSERT_TRUE(player->call(c.operation));
         EXPECT_EQ(heardAfterFrame(), Strings{path(c.clip)});
         EXPECT_FLOAT_EQ(speaker().gainOf(path(c.clip)), 0.5f);
-        EXPECT_FALSE(player->audio->loop());
+        EXPECT_FALSE(player->audio->loop() && player->kitchen->loop());
     }
 }
 
@@ -119,6 +122,20 @@ TEST_F(SoundManagerTest, ANewEffectCutsOffThePreviousOne) {
     step(0.5);
     player->Sound_cash();
     EXPECT_EQ(heardAfterFrame(), Strings{path("sound_cash")}) << "an effect still playing is cut off";
+}
+
+TEST_F(SoundManagerTest, TheKitchensEffectsGoThroughTheMutedGroupAndTheButtonsDoNot) {
+    SoundManager* player = SoundManager::instance();
+    frames(1);
+    SettingSoundMusic::volumSound = 1.0f;
+    eng::AudioMixer& mixer = engine().audio().mixer();
+    if (!mixer.isExposed("isSound")) mixer.expose("isSound");
+    mixer.setFloat("isSound", eng::AudioMixer::kSilentDb);
+    player->Sound_Meat();
+    player->SoundButtonClick();
+    frames(1);
+    EXPECT_EQ(speaker().audible(), Strings{path("sound_button_click")});
+    mixer.setFloat("isSound", 0);
 }
 
 TEST_F(SoundManagerTest, EffectVolumeIsTakenWhenTheEffectPlays) {
