@@ -36,6 +36,9 @@ using eng::Vec2;
 
 using namespace palette;
 
+// The quieter buttons (the map, the menu, sound, missions): light, so their dark captions and icons read.
+constexpr eng::Color kQuiet{0.62f, 0.78f, 0.95f, 1};
+
 eng::Text* label(GameObject* parent, std::string name, Vec2 at, int size = 36, eng::Color color = ui::kPaper) {
     return ui::text(parent, std::move(name), {}, size, at, {260, 64}, color);
 }
@@ -127,7 +130,7 @@ void buildTopBar(GameManage& m, GameObject* parent) {
         progressBar(bar->IconTimer.get(), "imgTimeProccess", {20, -25}, {240, 20}, {0.35f, 0.65f, 0.95f, 1});
 
     // The mission button opens the mission panel; its close button puts it away.
-    button(barObject, "btnMission", {}, {740, 0}, {90, 90}, bar, "missonClick", kBarBack);
+    button(barObject, "btnMission", {}, {740, 0}, {90, 90}, bar, "missonClick", kQuiet);
     ui::drawn(barObject->find("btnMission")->getComponent<eng::Image>(), "Icon/mission");
     button(m._gameMission.get(), "btnClose", "Close", {0, -300}, {240, 100}, &m, "QuitMission", kStop);
     // Dim until the goal popup's time is up: a press then does not pause.
@@ -151,14 +154,14 @@ void buildPause(GameManage& m, GameObject* parent) {
     m.popupPause = panel(parent, "PopupPause");
     m.popupPause->transform().localScale = {0, 0, 0};  // grows in on every opening
     auto* pause = m.popupPause->addComponent<PauseGameControll>();
-    GameObject* box = card(m.popupPause.get(), {760, 640});
+    GameObject* box = card(m.popupPause.get(), {760, 700});
     pause->titleLevel = caption(box, "titleLevel", "Level", {0, 230}, 56);
     button(box, "btnContinue", "Continue", {0, 100}, {420, 100}, pause, "ContinusGame");
     button(box, "btnRestart", "Restart", {0, -20}, {420, 100}, pause, "ResetGame", {0.95f, 0.65f, 0.20f, 1});
     button(box, "btnBackMap", "Leave level", {0, -140}, {420, 100}, pause, "ClickBackMap", kStop);
-    GameObject* sound = button(box, "ButtonSound", {}, {-200, -250}, {100, 100}, &m, "toggleMusic", kBarBack);
+    GameObject* sound = button(box, "ButtonSound", {}, {-200, -255}, {100, 100}, &m, "toggleMusic", kQuiet);
     ui::drawn(sound->getComponent<eng::Image>(), "Icon/sound");
-    button(box, "btnMenu", "Menu", {120, -250}, {220, 90}, pause, "BackWorldMap", kBarBack);
+    button(box, "btnMenu", "Menu", {120, -255}, {220, 90}, pause, "BackWorldMap", kQuiet);
 }
 
 void buildLost(GameManage& m, GameObject* parent) {
@@ -188,10 +191,10 @@ void buildLost(GameManage& m, GameObject* parent) {
     lost->txtConis = caption(box, "txtConis", "0", {60, -150}, 44);
     lost->txtConis->transform().size = {160, 70};
 
-    GameObject* replay = button(box, "btnReplay", "Replay", {-200, -290}, {320, 110}, lost, "Replay");
+    GameObject* replay = button(box, "btnReplay", "Replay", {-200, -250}, {320, 110}, lost, "Replay");
     auto* wobble = replay->addComponent<TryButtonAnimation>();
     wobble->Background = replay;
-    button(box, "btnBackMap", "Map", {200, -290}, {320, 110}, lost, "BackMap", kBarBack);
+    button(box, "btnBackMap", "Map", {200, -250}, {320, 110}, lost, "BackMap", kQuiet);
     lost->audio = m._gameLose->addComponent<eng::AudioSource>();
 }
 
