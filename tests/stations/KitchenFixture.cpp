@@ -230,14 +230,18 @@ int KitchenFixture::glassCode(eng::GameObject* clock) {
 }
 
 void KitchenFixture::silenceEffects() {
-    if (SoundManager* s = SoundManager::instance(); s && s->audio) s->audio->stop();
+    if (SoundManager* s = SoundManager::instance())
+        for (auto* source : {s->audio.get(), s->kitchen.get()})
+            if (source) source->stop();
 }
 
+// The effect playing on the kitchen's source, else on the other one.
 std::string KitchenFixture::lastEffect() {
     SoundManager* s = SoundManager::instance();
-    eng::AudioSource* a = s ? s->audio.get() : nullptr;
-    if (!a || !a->clip() || a->state() != eng::AudioSource::State::Playing) return "";
-    return std::string(a->clip()->name());
+    if (!s) return "";
+    for (auto* a : {s->kitchen.get(), s->audio.get()})
+        if (a && a->clip() && a->state() == eng::AudioSource::State::Playing) return std::string(a->clip()->name());
+    return "";
 }
 
 }  // namespace test
