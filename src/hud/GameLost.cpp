@@ -18,6 +18,7 @@
 #include "hud/TopBar.h"
 #include "level/GameManage.h"
 #include "level/GoalType.h"
+#include "map/HeartControl.h"
 #include "platform/SettingsStore.h"
 
 namespace {
@@ -124,6 +125,7 @@ void GameLost::Replay() {
 
 void GameLost::BackMap() {
     if (GS::_gameState != GameState::isPlaying) GS::_gameState = GameState::isPlaying;
+    HeartControl::isHeartAnimation = true;
     const int map = GS::Num_Levels <= 160 ? GameConstan::id_scene_map : GameConstan::id_scene_map2;
     SceneLoading::loadingDay(*this, gameObject()->root(), GameConstan::time_run_animation_loading, map);
     setTimeScale(1);

@@ -1,11 +1,9 @@
 // The level reload.
 #include "hud/LevelReload.h"
 
-#include "core/LevelQueries.h"
 #include "core/RestaurantProfile.h"
 #include "engine/Engine.h"
 #include "level/LevelPick.h"
-#include "map/LoadData.h"
 
 int LevelReload::gameplayScene(int level) {
     const RestaurantProfile* p = RestaurantProfile::forLevel(level);
@@ -13,6 +11,5 @@ int LevelReload::gameplayScene(int level) {
 }
 
 void LevelReload::reload(int level) {
-    LevelPick::loadRows(level, LoadData::instance ? *LoadData::instance : LevelQueries::shared());
-    if (const int scene = gameplayScene(level)) eng::Engine::get().scenes().load(scene);
+    if (const int kitchen = LevelPick::prepare(level); kitchen > 0) eng::Engine::get().scenes().load(kitchen);
 }

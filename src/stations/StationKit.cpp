@@ -6,6 +6,7 @@
 #include "core/SoundManager.h"
 #include "dishes/ServingHandler.h"
 #include "engine/Animator.h"
+#include "engine/AudioSource.h"
 #include "engine/Engine.h"
 #include "engine/Tween.h"
 #include "hud/GameLost.h"
@@ -62,8 +63,11 @@ eng::GameObject* smokeUnder(eng::GameObject* food, std::string_view path) {
 void StationKit::addCookingSmoke(eng::GameObject* food) { smokeUnder(food, "cookingSmoke"); }
 
 void StationKit::addBurnSmoke(eng::GameObject* food, std::string_view loop) {
-    if (eng::GameObject* smoke = smokeUnder(food, "burnSmoke"); smoke && !loop.empty())
+    if (eng::GameObject* smoke = smokeUnder(food, "burnSmoke"); smoke && !loop.empty()) {
         SoundManager::PlayLoopSound(smoke, loop);
+        // A kitchen sound: the won screen mutes it.
+        if (auto* source = smoke->getComponent<eng::AudioSource>()) source->setOutputToMixer(true);
+    }
 }
 
 void StationKit::destroyChild(eng::GameObject* parent, std::string_view path) {

@@ -6,6 +6,7 @@
 #include "core/GameSetting.h"
 #include "hud/GameLost.h"
 #include "hud/NeedBuyCus.h"
+#include "map/HeartControl.h"
 #include "map/LoadData.h"
 
 namespace test {
@@ -84,17 +85,17 @@ TEST_F(LostScreenTest, EachLossCostsOneLifeCountsOnceAndShowsNoNegativeCoins) {
 
 TEST_F(LostScreenTest, ReplayReloadsTheLevelAtOnceWithoutAMapAndWithNoLifeLeftOpensTheLifePopup) {
     LoadData::instance = nullptr;  // no map has run (desktop --level, tests)
-    engine().resources().registerTemplate("Prefab/LostHeartStandIn", [] { return eng::GameObject::make("x"); });
     GS::CUS_NUM = 3;  // as the offer left it
     manage()._gameLose->setActive(true);
     GameLost::errorPlay = true;
     setLives(0);
-    eng::GameObject* lifePopup = make("LifePopup");
-    lifePopup->setActive(false);
-    lost().buyHeart = lifePopup;
+    eng::GameObject* lifePopup = lost().buyHeart.get();
+    ASSERT_NE(lifePopup, nullptr);
+    EXPECT_EQ(lifePopup->name(), "LostHeart");
     GameManage* before = &manage();
     lost().Replay();
-    EXPECT_TRUE(lifePopup->activeSelf());
+    EXPECT_TRUE(shownNow(lifePopup));
+    lifePopup->setActive(false);
     frames(1);
     EXPECT_EQ(&manage(), before) << "no reload without a life";
 
@@ -121,8 +122,10 @@ TEST_F(LostScreenTest, BackMapGoesToTheMapOfTheLevelBehindTheLoadingOverlay) {
         startLevel(c.level > 160 ? 5 : 1);
         manage()._gameLose->setActive(true);
         GameLost::errorPlay = true;
+        HeartControl::isHeartAnimation = false;
         lost().BackMap();
         EXPECT_FALSE(GameLost::errorPlay);
+        EXPECT_TRUE(HeartControl::isHeartAnimation) << "the map shows the life going";
         EXPECT_NE(manage().gameObject()->root()->find("Loading(Clone)"), nullptr);
         step(2.9);
         EXPECT_NE(engine().activeSceneName(), c.map);

@@ -44,9 +44,8 @@ TEST_F(PausePopupTest, ItGrowsAndShrinksOnRealTimeWhileTheLevelIsFrozen) {
     EXPECT_FALSE(shown(manage().popupPause));
 
     // Leave, come back from the life popup, pause again: it grows from nothing once more.
-    eng::GameObject* lifePopup = make("LifePopup");
-    lifePopup->setActive(false);
-    pause().lostHeart = lifePopup;
+    eng::GameObject* lifePopup = pause().lostHeart.get();
+    ASSERT_NE(lifePopup, nullptr);
     manage().PauseGame();
     step(0.25);
     pause().ClickBackMap();
