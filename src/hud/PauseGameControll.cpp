@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/BackgroudMusic.h"
+#include "core/ModalPopup.h"
 #include "core/GameSetting.h"
 #include "core/SettingsStoreX.h"
 #include "core/SoundManager.h"
@@ -38,10 +39,7 @@ void PauseGameControll::onEnable() {
 void PauseGameControll::ContinusGame() {
     play();
     if (BackgroudMusic* music = BackgroudMusic::Intance()) music->PlayMusic();
-    eng::Tween::scale(gameObject(), eng::Vec3{}, 0.2f)
-        .setEase(eng::Ease::InBack)
-        .setRealTime()
-        .setOnComplete(this, [this] { gameObject()->setActive(false); });
+    ModalPopup::shrinkAndHide(gameObject());
     click();
 }
 

@@ -162,6 +162,8 @@ void buildPause(GameManage& m, GameObject* parent) {
     GameObject* sound = button(box, "ButtonSound", {}, {-200, -255}, {100, 100}, &m, "toggleMusic", kQuiet);
     ui::drawn(sound->getComponent<eng::Image>(), "Icon/sound");
     button(box, "btnMenu", "Menu", {120, -255}, {220, 90}, pause, "BackWorldMap", kQuiet);
+    // It takes every click while it grows in from nothing, and none on its buttons while it shrinks away.
+    ui::modal(m.popupPause.get());
 }
 
 void buildLost(GameManage& m, GameObject* parent) {

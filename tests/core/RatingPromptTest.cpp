@@ -86,11 +86,12 @@ TEST_F(RatingPromptTest, RatingPaysAndMarksTheGameRatedWhileClosingPaysNothingAn
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.button) + (c.won ? " after a win" : " elsewhere"));
-        store().deleteKey("PlayerGems1");
-        store().deleteKey("PlayerCoins");
         store().deleteKey("isAlreadyRateGame");
         RatingManager* rating = openRating(c.won);
         ASSERT_NE(rating, nullptr);
+        // After the won screen has paid its own star bonus.
+        store().deleteKey("PlayerGems1");
+        store().deleteKey("PlayerCoins");
         frames(1);
         ASSERT_TRUE(tap("Canvas/GameController/Rating(Clone)/" + std::string(c.button)));
         EXPECT_TRUE(rating->gameObject()->activeSelf());

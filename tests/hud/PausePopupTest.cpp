@@ -40,8 +40,11 @@ TEST_F(PausePopupTest, ItGrowsAndShrinksOnRealTimeWhileTheLevelIsFrozen) {
     EXPECT_EQ(GS::_gameState, GameState::isPlaying);
     EXPECT_EQ(engine().time().timeScale, 1.0f);
     EXPECT_TRUE(shown(manage().popupPause));
+    GameManage* playing = &manage();
+    ASSERT_TRUE(tap("Canvas/GameController/PopupPause/btnRestart"));  // pressed while it shrinks away
     step(0.25);
     EXPECT_FALSE(shown(manage().popupPause));
+    EXPECT_EQ(&manage(), playing) << "a closing popup ignores its buttons";
 
     // Leave, come back from the life popup, pause again: it grows from nothing once more.
     eng::GameObject* lifePopup = pause().lostHeart.get();
