@@ -6,7 +6,8 @@
 #include "core/GameSetting.h"
 #include "core/SettingsStoreX.h"
 #include "hud/GameWin.h"
-#include "support/Serving.h"
+#include "support/LevelRun.h"
+#include "support/Restaurant1Bot.h"
 
 namespace test {
 namespace {
@@ -15,12 +16,9 @@ using GS = GameSetting;
 
 class LevelEndPlayTest : public HudFixture {
 protected:
-    bool playUntil(double seconds, const std::function<bool()>& done, bool serve) {
+    bool stepUntil(double seconds, const std::function<bool()>& done) {
         for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
             if (done()) return true;
-            if (serve)
-                for (PlayerController* c : customers())
-                    if (waitsForFood(c)) serveWhole(c);
             frames(1);
         }
         return done();
@@ -30,10 +28,15 @@ protected:
 TEST_F(LevelEndPlayTest, AWonLevelStoresItsProgressAndItsContinueButtonLeadsBackToTheMap) {
     GS::CUS_NUM = 2;
     GS::STAR1 = 4, GS::STAR2 = 100, GS::STAR3 = 150;
+    GS::TimeMeat = GS::TimeSausage = GS::TimeSoda = 7;
     store().setInt("Levels", 5);
     GameConstan::AddCoin(-GameConstan::GetCoin());
     startLevel();
-    ASSERT_TRUE(playUntil(90, [&] { return shown(manage()._gameWin); }, true));
+    // Served by taps and drags on the kitchen, as a player would.
+    Restaurant1Bot bot(engine());
+    const LevelOutcome played = playLevel(engine(), bot, 180);
+    ASSERT_TRUE(played.won) << played.seconds << " s";
+    ASSERT_TRUE(shown(manage()._gameWin));
     EXPECT_EQ(store().getInt("Levels"), 6);
     EXPECT_EQ(store().getInt("numberStar5"), 1);
     EXPECT_TRUE(SettingsStoreX::GetBool("openNewLevel"));
@@ -55,7 +58,7 @@ TEST_F(LevelEndPlayTest, ALostLevelCostsALifeAndReplayPlaysItAgainAtOnce) {
     GS::TIME_CUS = 8;
     startLevel();
     GameManage* first = &manage();
-    ASSERT_TRUE(playUntil(90, [&] { return shown(manage()._gameLose); }, false));
+    ASSERT_TRUE(stepUntil(90, [&] { return shown(manage()._gameLose); }));
     EXPECT_EQ(GameConstan::GetHeart(), 4);
     step(0.5);
     ASSERT_TRUE(tap("Canvas/GameController/GameLost/btnReplay"));
