@@ -31,6 +31,9 @@ protected:
     // Level `n` as the map opens it, played by the bot.
     test::LevelOutcome play(int n) {
         resetLevelState();
+        // Each level's customers come from the same draws whatever the levels before it drew (a won screen
+        // draws its bonus kind and its stars' spins).
+        engine().random().seed(kSeed);
         EXPECT_EQ(LevelPick::prepare(n, LevelQueries::shared()), 3);
         startLevel(1);
         test::Restaurant1Bot bot(engine());
