@@ -110,6 +110,11 @@ TEST_F(BurritoKitchenTest, EachFlowCooksItsBurritoThroughItsStagesOntoAPlate) {
         EXPECT_EQ(entry(manage().SetState_Round_Pan, "Meat0"), 0);
         EXPECT_FALSE(showing("Pans/btnPan1/Burrito"));
         EXPECT_FALSE(pan.BurritoComplete || pan.CheeseComplete || pan.ChilliComplete);
+
+        // A salad dragged from its button tops the finished burrito on the plate.
+        ASSERT_TRUE(drag(std::string(kRoot) + "Supplies/btnSalad", std::string(kRoot) + "Plates/btnDish1"));
+        EXPECT_GT(entry(manage().SetState_ListDish_Bugger, "Bugger0"), 2);
+        EXPECT_GT(codeOn(manage().ListDish_Bugger[0]), p.codeBase + 1);
     }
 }
 
