@@ -231,8 +231,9 @@ TEST_P(Restaurant2Drop, BurritosTakeSaladGuacamoleAndYogurtAndTacosSaladChilliAn
             drop(s.topping, plate);
             EXPECT_EQ(c.burrito ? burritoState(0) : tacoState(0), s.state);
             EXPECT_EQ(plate.idFood, s.code);
-            if (!s.picture.empty())
+            if (!s.picture.empty()) {
                 EXPECT_EQ(c.burrito ? burritoPicture(0) : tacoPicture(0), art(c.burrito ? 1 : 2) + s.picture);
+            }
         }
     }
 }

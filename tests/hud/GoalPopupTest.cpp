@@ -103,7 +103,7 @@ TEST_F(GoalPopupTest, ItsIconsTellTheCounterTheRuleAndTheLimitOfEachGoalType) {
         EXPECT_EQ(spriteOf(p.imgConis), c.counter);
         EXPECT_EQ(shownNow(p.imgIcon), c.rule != nullptr);
         EXPECT_EQ(shownNow(p.imgPlus), c.rule != nullptr);
-        if (c.rule) EXPECT_EQ(spriteOf(p.imgIcon), c.rule);
+        if (c.rule) { EXPECT_EQ(spriteOf(p.imgIcon), c.rule); }
         EXPECT_EQ(spriteOf(p.imgFinish), c.limit);
         EXPECT_EQ(p.imgFinish->transform().localPosition == eng::Vec3(-23.9f, 1.3f, 0), c.rule == nullptr);
         EXPECT_EQ(textOf(p.finish), c.timeLimited ? "90" : "7");

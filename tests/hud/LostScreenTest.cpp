@@ -52,7 +52,7 @@ TEST_F(LostScreenTest, ItShowsWhichPartOfTheGoalFailed) {
         GameLost& l = lost();
         EXPECT_EQ(spriteOf(l.iconTypeLv), c.counterIcon);
         EXPECT_EQ(shownNow(l.typeError), c.ruleIcon != nullptr);
-        if (c.ruleIcon) EXPECT_EQ(spriteOf(l.iconTypeError), c.ruleIcon);
+        if (c.ruleIcon) { EXPECT_EQ(spriteOf(l.iconTypeError), c.ruleIcon); }
         EXPECT_EQ(shownNow(l.isError), c.ruleBroken);
         EXPECT_EQ(shownNow(l.notErro), c.ruleIcon && !c.ruleBroken);
         EXPECT_EQ(shownNow(l.error), !c.ruleBroken);
@@ -161,7 +161,7 @@ TEST_F(LostScreenTest, TheOfferCostsTwoGemsAndTooFewChangeNothing) {
             EXPECT_EQ(GameConstan::GetGem(), bought ? gems - 2 : gems);
             EXPECT_EQ(shown(n.gameObject()), !bought);
             EXPECT_EQ(GS::_gameState, bought ? GameState::isPlaying : GameState::isPause);
-            if (bought) EXPECT_EQ(time ? GS::TIME_LEVEL : GS::CUS_NUM, time ? 30 : 3);
+            if (bought) { EXPECT_EQ(time ? GS::TIME_LEVEL : GS::CUS_NUM, time ? 30 : 3); }
         }
     }
 }

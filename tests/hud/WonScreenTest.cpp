@@ -69,7 +69,7 @@ TEST_F(WonScreenTest, ProgressKeysUnlockTheNextLevelOnceAndAReplayNeverLowersThe
         EXPECT_EQ(store().getInt("numberStar" + n, 0), c.starsAfter);
         EXPECT_EQ(store().getInt("highScoreLevel" + n, 0), c.highScoreAfter);
         EXPECT_EQ(store().hasKey("openNewLevel"), c.opened);
-        if (c.opened) EXPECT_TRUE(SettingsStoreX::GetBool("openNewLevel"));
+        if (c.opened) { EXPECT_TRUE(SettingsStoreX::GetBool("openNewLevel")); }
     }
 }
 
@@ -93,7 +93,7 @@ TEST_F(WonScreenTest, OpeningCountsTheStarsPaysTheirBonusAndCountsTheWinOnTheFir
         EXPECT_EQ(GameConstan::GetCoin(), c.coinBonus) << "the bonus at once, the level's coins later";
         EXPECT_EQ(shownNow(won().bonus0), c.stars == 1);
         EXPECT_EQ(shownNow(won().bonus3), c.stars == 2);
-        if (c.stars == 2) EXPECT_EQ(textOf(won().bon3_txt), "+25");
+        if (c.stars == 2) { EXPECT_EQ(textOf(won().bon3_txt), "+25"); }
         auto sources = sourcesOf(manage()._gameWin.get());
         ASSERT_FALSE(sources.empty());
         ASSERT_NE(sources.back()->clip(), nullptr);

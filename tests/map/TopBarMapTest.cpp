@@ -70,7 +70,7 @@ TEST_F(TopBarMapTest, TheLifeCountdownAddsOneLifeWhenItHasRunOutAndStartsTheNext
             ASSERT_TRUE(left);
             EXPECT_NEAR(*left, 60, kClockSlack);
             const std::string& shown = bar()->txtTimeHeart->text;
-            EXPECT_TRUE(shown.size() == 5 && shown.compare(0, 3, "00:") == 0 && shown >= "00:50" ||
+            EXPECT_TRUE((shown.size() == 5 && shown.compare(0, 3, "00:") == 0 && shown >= "00:50") ||
                         shown == "01:00")
                 << shown;
         }
