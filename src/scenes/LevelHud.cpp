@@ -25,6 +25,7 @@
 #include "scenes/LevelPalette.h"
 #include "scenes/LostHeartPopup.h"
 #include "scenes/PopupTemplate.h"
+#include "scenes/TutorialPanel.h"
 #include "scenes/Ui.h"
 
 namespace scenes {
@@ -164,6 +165,7 @@ void buildPause(GameManage& m, GameObject* parent) {
     button(box, "btnMenu", "Menu", {120, -255}, {220, 90}, pause, "BackWorldMap", kQuiet);
     // It takes every click while it grows in from nothing, and none on its buttons while it shrinks away.
     ui::modal(m.popupPause.get());
+    overTutorial(m.popupPause.get());  // a player may pause during a tutorial step
 }
 
 void buildLost(GameManage& m, GameObject* parent) {
@@ -283,6 +285,7 @@ void buildLevelHud(GameManage& m, GameObject* level) {
     buildWon(m, level);
     // The life popup, over every screen: the pause popup's leave and a Replay with no life left open it.
     GameObject* lifePopup = buildLostHeartPopup(level);
+    overTutorial(lifePopup);
     m.popupPause->getComponent<PauseGameControll>()->lostHeart = lifePopup;
     m._gameLose->getComponent<GameLost>()->buyHeart = lifePopup;
 }
