@@ -12,6 +12,7 @@
 #include "level/GameManage.h"
 #include "scenes/Ui.h"
 #include "scenes/kitchen/KitchenClock.h"
+#include "scenes/kitchen/NewMaterialReveals.h"
 #include "stations/DragButton1.h"
 #include "stations/DragButton3.h"
 #include "stations/DragButton4.h"
@@ -205,6 +206,10 @@ private:
         station(table, Kind::Nacho);
         food->NachoTable = hidden(table);
         food->MachineNacho = m_.ClockMachine->parent();
+
+        // What comes in level by level pops once: the taco line, the nachos and the toppings.
+        for (GameObject* o : {shell, table, food->guacaole.get(), chilli, food->yorgurt.get()})
+            addNewMaterialReveal(o, profile_.number);
     }
 
     GameManage& m_;

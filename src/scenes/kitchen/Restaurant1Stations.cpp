@@ -14,6 +14,7 @@
 #include "level/GameManage.h"
 #include "scenes/Ui.h"
 #include "scenes/kitchen/KitchenClock.h"
+#include "scenes/kitchen/NewMaterialReveals.h"
 #include "stations/DragButton.h"
 #include "stations/DragFood.h"
 #include "stations/FoodManage.h"
@@ -47,6 +48,7 @@ GameObject* topping(const eng::Ref<eng::Image>& picture, const char* name, Kind 
     GameObject* o = picture->gameObject();
     o->setName(name);
     station(o, kind);
+    addNewMaterialReveal(o, 1);  // each topping comes in at a level of its own
     o->addComponent<DragFood>();
     o->addComponent<eng::CanvasGroup>();
     o->setActive(false);  // the level's food tiers show it
@@ -91,6 +93,7 @@ void addRestaurant1Stations(GameManage& m, const KitchenRooms& rooms) {
     station(m.Item1->gameObject(), Kind::Meat);
     GameObject* sausage = m.Item2->gameObject();
     station(sausage, Kind::Sausage);
+    addNewMaterialReveal(sausage, 1);  // pops the hot-dog line
     sausage->setActive(false);
     station(m.Item3->gameObject(), Kind::Bun1);
     GameObject* hotdogBun = m.Item4->gameObject();
@@ -98,6 +101,7 @@ void addRestaurant1Stations(GameManage& m, const KitchenRooms& rooms) {
     hotdogBun->setActive(false);
     eng::Image* potato = ui::image(rooms.supplies, "btnPotato", "Kitchen/potato", {630, -470}, {150, 110});
     station(potato->gameObject(), Kind::Potato);
+    addNewMaterialReveal(potato->gameObject(), 1);
     potato->gameObject()->setActive(false);
 
     auto* food = rooms.supplies->addComponent<FoodManage>();
