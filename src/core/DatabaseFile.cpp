@@ -64,9 +64,15 @@ bool isGameTable(const std::string& name) {
                        [&](const TableShape& t) { return lower(t.name) == wanted; });
 }
 
-// The file's schema holds the game's tables, their indexes and SQLite's own tables, nothing else: a trigger or a
-// view would run with every read or write the game makes.
-std::optional<std::string> foreignObject(SQLite::Database& db) {
+// What the schema holds, read in two statements: each table's columns (names in lower case) and whether any object
+// is foreign to the game. A trigger or a view would run with every read or write the game makes.
+struct Schema {
+    std::map<std::string, std::set<std::string>> columns;  // by table name in lower case (names are unique so)
+    std::optional<std::string> foreign;
+};
+
+Schema readSchema(SQLite::Database& db) {
+    Schema schema;
     SQLite::Statement objects(db, "SELECT type, name, tbl_name FROM sqlite_master");
     while (objects.executeStep()) {
         std::string type = objects.getColumn(0).getString();
@@ -74,49 +80,68 @@ std::optional<std::string> foreignObject(SQLite::Database& db) {
         bool internal = lower(name).rfind("sqlite_", 0) == 0 && (type == "table" || type == "index");
         bool fits = internal || (type == "table" && isGameTable(name)) ||
                     (type == "index" && isGameTable(objects.getColumn(2).getString()));
-        if (!fits) return fmt::format("the schema holds the {} {}, which the game does not use", type, name);
+        if (!fits) {
+            schema.foreign = fmt::format("the schema holds the {} {}, which the game does not use", type, name);
+            return schema;
+        }
+    }
+    SQLite::Statement columns(
+        db, "SELECT m.name, p.name FROM sqlite_master AS m JOIN pragma_table_info(m.name) AS p WHERE m.type = 'table'");
+    while (columns.executeStep()) {
+        schema.columns[lower(columns.getColumn(0).getString())].insert(lower(columns.getColumn(1).getString()));
+    }
+    return schema;
+}
+
+// The first shape the schema lacks, in the order of the game's tables.
+std::optional<std::string> missingShape(const Schema& schema) {
+    for (const TableShape& t : tableShapes()) {
+        auto it = schema.columns.find(lower(t.name));
+        if (it == schema.columns.end()) return std::string("no table ") + t.name;
+        const int count = static_cast<int>(it->second.size());
+        if (count < t.minColumns)
+            return fmt::format("table {} has {} columns, the game reads {}", t.name, count, t.minColumns);
+        for (const std::string& n : t.named)
+            if (!it->second.count(n)) return fmt::format("table {} has no column {}", t.name, n);
     }
     return std::nullopt;
 }
 
-Verdict checkNow(const fs::path& file) {
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) return unfit("no such file");
-    if (fs::file_size(file, ec) == 0) return unfit("the file is empty");
+// How many of the levels 1 to kLevelCount have a GamePlay row, each looked up with the game's own query, so that
+// the column's declared type plays the same part.
+int levelsPresent(SQLite::Database& db) {
+    SQLite::Statement level(db, "SELECT 1 FROM GamePlay WHERE LEVELS = ? LIMIT 1");
+    int found = 0;
+    for (int n = 1; n <= DatabaseFile::kLevelCount; ++n) {
+        level.bind(1, n);
+        if (level.executeStep()) ++found;
+        level.reset();
+    }
+    return found;
+}
+
+// The check of a file as stat found it (null when stat failed); a fit file's connection comes back too (read-only
+// and hardened), for the readers to keep.
+Verdict checkNow(const fs::path& file, const struct stat* found, std::shared_ptr<SQLite::Database>& connection) {
+    if (!found || !S_ISREG(found->st_mode)) return unfit("no such file");
+    if (found->st_size == 0) return unfit("the file is empty");
     try {
-        SQLite::Database db(file.string(), SQLite::OPEN_READONLY);
-        DatabaseFile::harden(db);
-        std::string verdict = db.execAndGet("PRAGMA quick_check").getString();
-        if (verdict != "ok") return unfit("quick_check: " + verdict);
-        if (auto foreign = foreignObject(db)) return unfit(*foreign);
-        for (const TableShape& t : tableShapes()) {
-            SQLite::Statement isTable(
-                db, "SELECT COUNT(*) FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE");
-            isTable.bind(1, t.name);
-            if (!isTable.executeStep() || isTable.getColumn(0).getInt() == 0)
-                return unfit(std::string("no table ") + t.name);
-            SQLite::Statement columns(db, "SELECT name FROM pragma_table_info(?)");
-            columns.bind(1, t.name);
-            std::set<std::string> names;
-            int count = 0;
-            while (columns.executeStep()) {
-                names.insert(lower(columns.getColumn(0).getString()));
-                ++count;
-            }
-            if (count < t.minColumns)
-                return unfit(fmt::format("table {} has {} columns, the game reads {}", t.name, count, t.minColumns));
-            for (const std::string& n : t.named)
-                if (!names.count(n)) return unfit(fmt::format("table {} has no column {}", t.name, n));
+        auto db = std::make_shared<SQLite::Database>(file.string(), SQLite::OPEN_READONLY);
+        DatabaseFile::harden(*db);
+        {
+            // One read transaction for the whole check: the file is locked and its header read once.
+            SQLite::Transaction reading(*db);
+            std::string verdict = db->execAndGet("PRAGMA quick_check").getString();
+            if (verdict != "ok") return unfit("quick_check: " + verdict);
+            Schema schema = readSchema(*db);
+            if (schema.foreign) return unfit(*schema.foreign);
+            if (auto missing = missingShape(schema)) return unfit(*missing);
+            int found = levelsPresent(*db);
+            if (found != DatabaseFile::kLevelCount)
+                return unfit(fmt::format("GamePlay has rows for {} of the {} levels", found, DatabaseFile::kLevelCount));
+            reading.commit();
         }
-        // Each level looked up as the game's own queries do, so that the column's declared type plays the same part.
-        SQLite::Statement levels(db,
-                                 "WITH RECURSIVE n(level) AS (SELECT 1 UNION ALL SELECT level + 1 FROM n WHERE level < ?)"
-                                 " SELECT COUNT(*) FROM n WHERE EXISTS (SELECT 1 FROM GamePlay WHERE LEVELS = n.level)");
-        levels.bind(1, DatabaseFile::kLevelCount);
-        levels.executeStep();
-        int found = levels.getColumn(0).getInt();
-        if (found != DatabaseFile::kLevelCount)
-            return unfit(fmt::format("GamePlay has rows for {} of the {} levels", found, DatabaseFile::kLevelCount));
+        connection = std::move(db);
     } catch (const SQLite::Exception& e) {
         // A file another connection holds is in use, not damaged.
         int code = e.getErrorCode() & 0xff;
@@ -146,8 +171,7 @@ bool sameFile(const struct stat& a, const struct stat& b) {
 }
 
 struct KeptCheck {
-    std::uintmax_t size;
-    fs::file_time_type modified;
+    struct stat file {};
     Verdict verdict;
 };
 
@@ -156,20 +180,20 @@ std::map<std::string, KeptCheck>& keptChecks() {
     return kept;
 }
 
-// The check, or its kept result while the file's size and modification time are those it was made on.
+// The check, or its kept result while the file is the one it was made on (same file, size and modification time).
+// A fit file's checked connection becomes the readers' kept one, so that the first read opens nothing more.
 Verdict inspect(const fs::path& file) {
-    std::error_code sizeError, timeError;
-    std::uintmax_t size = fs::file_size(file, sizeError);
-    fs::file_time_type modified = fs::last_write_time(file, timeError);
-    if (sizeError || timeError) {
+    struct stat now {};
+    std::shared_ptr<SQLite::Database> checked;
+    if (::stat(file.c_str(), &now) != 0) {
         keptChecks().erase(file.string());
-        return checkNow(file);
+        return checkNow(file, nullptr, checked);
     }
     auto it = keptChecks().find(file.string());
-    if (it != keptChecks().end() && it->second.size == size && it->second.modified == modified)
-        return it->second.verdict;
-    Verdict found = checkNow(file);
-    if (found.kind != Verdict::Busy) keptChecks()[file.string()] = KeptCheck{size, modified, found};
+    if (it != keptChecks().end() && sameFile(it->second.file, now)) return it->second.verdict;
+    Verdict found = checkNow(file, &now, checked);
+    if (found.kind != Verdict::Busy) keptChecks()[file.string()] = KeptCheck{now, found};
+    if (checked) keptReader() = {file.string(), now, std::move(checked)};
     return found;
 }
 

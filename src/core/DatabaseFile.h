@@ -47,8 +47,8 @@ public:
 
     // What makes a file unfit to serve as the level database, or nothing when it is fit: it must open read-only,
     // pass PRAGMA quick_check, hold the tables and columns the game reads and nothing but them and their indexes
-    // (no trigger, no view), and a GamePlay row for each of the 280 levels. The result is kept until the file's
-    // size or modification time changes.
+    // (no trigger, no view), and a GamePlay row for each of the 280 levels. The result is kept until the file is
+    // replaced or its size or modification time changes; a fit file's connection serves the readers next.
     static std::optional<std::string> problem(const std::filesystem::path& file);
     // Forgets the kept check results and the kept read connection, as at a launch.
     static void forgetChecks();

@@ -4,6 +4,8 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <fstream>
 #include <functional>
 
 #include "CoreHarness.h"
@@ -224,6 +226,46 @@ TEST_F(DatabaseFileTest, ACheckedFileIsCheckedAgainOnceItChanges) {
     ASSERT_EQ(DatabaseFile::problem(packed()), std::nullopt);
     ASSERT_TRUE(plat::Paths::writeFile(packed(), "damaged afterwards"));
     EXPECT_NE(DatabaseFile::problem(packed()), std::nullopt);
+}
+
+// A file whose size and modification time stay what they were is still found out when it was damaged in place (at
+// the next launch, which checks again) or replaced by another file (at once).
+TEST_F(DatabaseFileTest, ADamagedOrReplacedLocalCopyIsFoundThoughItsSizeAndTimeStay) {
+    struct Case {
+        const char* what;
+        bool replaced;  // through a rename, so another file; otherwise the same file rewritten
+        bool relaunch;
+    };
+    const Case cases[] = {
+        {"damaged in place, next launch", false, true},
+        {"replaced by a damaged file, same launch", true, false},
+        {"replaced by a damaged file, next launch", true, true},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(dataDir());
+        fs::create_directories(dataDir());
+        DatabaseFile::forgetChecks();
+        plat::Log::clearCapture();
+        test::writeLevelDatabase(packed(), kPacked);
+        test::writeLevelDatabase(local(), kLocal);
+        ASSERT_EQ(markerRead(), kLocal) << c.what;
+
+        const fs::file_time_type modified = fs::last_write_time(local());
+        std::string bytes = test::readBytes(local());
+        std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(bytes.size() / 2), bytes.end(), 'Z');
+        const fs::path target = c.replaced ? dataDir() / "incoming.db" : local();
+        {
+            std::fstream out(target, std::ios::in | std::ios::out | std::ios::binary |
+                                         (c.replaced ? std::ios::trunc : std::ios::openmode{}));
+            out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        }
+        fs::last_write_time(target, modified);
+        if (c.replaced) fs::rename(target, local());
+        if (c.relaunch) DatabaseFile::forgetChecks();
+
+        EXPECT_EQ(markerRead(), kPacked) << c.what << ": the damaged copy is set aside and the packed one read";
+        EXPECT_TRUE(plat::Log::contains("unusable")) << c.what;
+    }
 }
 
 // Nothing in a file's schema is trusted: no function with side effects from a trigger or view, no schema writes.
