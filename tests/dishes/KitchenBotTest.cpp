@@ -1,4 +1,4 @@
-// The headless player wins every restaurant-1 level of the shipped database at one gesture per 0.3 s.
+// The headless player wins every level of the shipped database at one gesture per 0.3 s, one restaurant a case.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -6,19 +6,20 @@
 
 #include "core/GameSetting.h"
 #include "core/LevelQueries.h"
+#include "core/RestaurantProfile.h"
 #include "core/SetData.h"
 #include "level/LevelFixture.h"
 #include "level/LevelPick.h"
 #include "platform/Paths.h"
 #include "scenes/LevelTemplates.h"
+#include "support/KitchenBots.h"
 #include "support/LevelRun.h"
-#include "support/Restaurant1Bot.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class KitchenBotLevels : public test::LevelFixture {
+class KitchenBotLevels : public test::LevelFixture, public ::testing::WithParamInterface<int> {
 protected:
     KitchenBotLevels() {
         plat::Paths::setDataPath(fs::path(GAME_SOURCE_DIR) / "content");
@@ -34,21 +35,28 @@ protected:
         // Each level's customers come from the same draws whatever the levels before it drew (a won screen
         // draws its bonus kind and its stars' spins).
         engine().random().seed(kSeed);
-        EXPECT_EQ(LevelPick::prepare(n, LevelQueries::shared()), 3);
-        startLevel(1);
-        test::Restaurant1Bot bot(engine());
-        return test::playLevel(engine(), bot, 600);
+        const RestaurantProfile& r = *RestaurantProfile::forLevel(n);
+        EXPECT_EQ(LevelPick::prepare(n, LevelQueries::shared()), r.gameplayScene);
+        startLevel(r.number);
+        const auto bot = test::botFor(engine());
+        return test::playLevel(engine(), *bot, 600);
     }
 };
 
-TEST_F(KitchenBotLevels, EveryRestaurantOneLevelIsWonWithAStar) {
-    for (int n = 1; n <= 30; ++n) {
-        const test::LevelOutcome r = play(n);
-        std::printf("level %2d  goal %2d  %s  stars %d  coins %4d  %5.0f s  %4d gestures\n", n, GameSetting::isFinish,
-                    r.won ? "won " : "lost", r.stars, r.coins, r.seconds, r.gestures);
-        EXPECT_TRUE(r.won) << "level " << n;
-        EXPECT_GE(r.stars, 1) << "level " << n;
+TEST_P(KitchenBotLevels, EveryLevelOfTheRestaurantIsWonWithAStar) {
+    const RestaurantProfile& r = *RestaurantProfile::of(GetParam());
+    for (int n = r.firstLevel; n <= r.lastLevel; ++n) {
+        const test::LevelOutcome o = play(n);
+        std::printf("level %3d  goal %2d  %s  stars %d  coins %4d  %5.0f s  %4d gestures\n", n, GameSetting::isFinish,
+                    o.won ? "won " : "lost", o.stars, o.coins, o.seconds, o.gestures);
+        EXPECT_TRUE(o.won) << "level " << n;
+        EXPECT_GE(o.stars, 1) << "level " << n;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Restaurants, KitchenBotLevels, ::testing::Range(1, RestaurantProfile::count + 1),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Restaurant" + std::to_string(info.param);
+                         });
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "support/KitchenBot.h"
 
 #include <algorithm>
+#include <string>
 
 #include "core/GameSetting.h"
 #include "dishes/ServingHandler.h"
@@ -83,6 +84,20 @@ void KitchenBot::look() {
 }
 
 bool KitchenBot::isWanted(int code) const { return std::find(wanted_.begin(), wanted_.end(), code) != wanted_.end(); }
+
+std::vector<int> KitchenBot::demand() const {
+    std::vector<int> left = wanted_;
+    for (ServingHandler* h : readyItems())
+        if (auto it = std::find(left.begin(), left.end(), h->idFood); it != left.end()) left.erase(it);
+    return left;
+}
+
+bool KitchenBot::sideMachineHasRoom(int outputs) const {
+    if (level_.StateMachine.is("Machine", 1)) return false;
+    for (int i = 0; i < outputs; ++i)
+        if (level_.List_Fried.is("Fried" + std::to_string(i), 0)) return true;
+    return false;
+}
 
 std::vector<ServingHandler*> KitchenBot::readyItems() const {
     std::vector<ServingHandler*> items;

@@ -2,6 +2,7 @@
 // pointer, one tap or drag at a time and at most one every 0.3 s of game time.
 #pragma once
 
+#include <bit>
 #include <deque>
 #include <vector>
 
@@ -31,6 +32,12 @@ public:
     void beforeFrame();
     int gestures() const { return gestures_; }
 
+    // Removes from `demand` a code that a dish holding the toppings `has` (bits) can become, the one that needs
+    // the fewest toppings added, and returns that code's toppings; -1 when none can. `toppingsOf(code)` gives a
+    // code's toppings, or -1 for a code of another dish.
+    template <class ToppingsOf>
+    static int claim(std::vector<int>& demand, int has, ToppingsOf toppingsOf);
+
 protected:
     eng::Engine& engine() { return engine_; }
     GameManage& level() { return level_; }
@@ -41,6 +48,10 @@ protected:
     const std::vector<int>& wanted() const { return wanted_; }
     // Whether some shown order still wants the code.
     bool isWanted(int code) const;
+    // The wanted codes less one for each item ready to serve: what the kitchen has still to make.
+    std::vector<int> demand() const;
+    // Whether the side machine is idle with one of its first `outputs` outputs empty.
+    bool sideMachineHasRoom(int outputs) const;
     // The shown stations holding an item: plates, glasses and side outputs.
     std::vector<ServingHandler*> readyItems() const;
     static bool shown(const eng::GameObject* o) { return o && o->activeInHierarchy(); }
@@ -79,5 +90,21 @@ private:
     int gestures_ = 0;
     const ServingHandler* arming_ = nullptr;  // a plate tapped once to throw it away
 };
+
+template <class ToppingsOf>
+int KitchenBot::claim(std::vector<int>& demand, int has, ToppingsOf toppingsOf) {
+    auto best = demand.end();
+    int bestExtra = 99;
+    for (auto it = demand.begin(); it != demand.end(); ++it) {
+        const int want = toppingsOf(*it);
+        if (want < 0 || (want & has) != has) continue;
+        const int extra = std::popcount(static_cast<unsigned>(want & ~has));
+        if (extra < bestExtra) best = it, bestExtra = extra;
+    }
+    if (best == demand.end()) return -1;
+    const int target = toppingsOf(*best);
+    demand.erase(best);
+    return target;
+}
 
 }  // namespace test

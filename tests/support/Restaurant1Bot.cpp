@@ -76,21 +76,8 @@ struct Restaurant1Bot::Line {
 
 namespace {
 
-// Removes one code of `demand` that a dish with `has` toppings can become (the fewest toppings to add); the
-// target's toppings, or -1.
-int claim(std::vector<int>& demand, int has, bool burger) {
-    auto best = demand.end();
-    int bestExtra = 99;
-    for (auto it = demand.begin(); it != demand.end(); ++it) {
-        const int want = toppingsOf(*it, burger);
-        if (want < 0 || (want & has) != has) continue;
-        const int extra = std::popcount(static_cast<unsigned>(want & ~has));
-        if (extra < bestExtra) best = it, bestExtra = extra;
-    }
-    if (best == demand.end()) return -1;
-    const int target = toppingsOf(*best, burger);
-    demand.erase(best);
-    return target;
+int claimFor(std::vector<int>& demand, int has, bool burger) {
+    return KitchenBot::claim(demand, has, [burger](int code) { return toppingsOf(code, burger); });
 }
 
 }  // namespace
@@ -136,10 +123,7 @@ Restaurant1Bot::Line Restaurant1Bot::line(bool burger) const {
 
 bool Restaurant1Bot::cook() {
     // What the counter still waits for beyond what is ready to serve.
-    std::vector<int> demand = wanted();
-    for (ServingHandler* h : readyItems())
-        if (auto it = std::find(demand.begin(), demand.end(), h->idFood); it != demand.end()) demand.erase(it);
-
+    std::vector<int> demand = this->demand();
     const Line b = line(true), h = line(false);
     // Cooked food burns if it waits: onto a bun, or a bun for it.
     for (const Line* line : {&b, &h})
@@ -158,7 +142,7 @@ bool Restaurant1Bot::work(const Line& line, std::vector<int>& demand) {
     for (const Plate& p : line.plates) {
         const int has = toppingsOf(p.handler->idFood, line.burger);
         if (has < 0 || isWanted(p.handler->idFood)) continue;
-        const int target = claim(demand, has, line.burger);
+        const int target = claimFor(demand, has, line.burger);
         if (target < 0 || toTop) continue;
         for (const Topping& t : kToppings)
             if ((target & ~has) & t.bit) {
@@ -186,14 +170,10 @@ bool Restaurant1Bot::work(const Line& line, std::vector<int>& demand) {
 }
 
 bool Restaurant1Bot::fries(const std::vector<int>& demand) {
-    GameManage& m = level();
     if (std::find(demand.begin(), demand.end(), FoodCode::Fries) == demand.end()) return false;
     DragButton* potato = supply(static_cast<int>(Kind::Potato));
-    if (!potato || m.StateMachine.is("Machine", 1)) return false;
     const int slots = GameSetting::MachineUp == 1 ? 1 : GameSetting::MachineUp == 2 ? 2 : 3;
-    for (int i = 0; i < slots; ++i)
-        if (m.List_Fried.is("Fried" + std::to_string(i), 0)) return tap(potato->gameObject());
-    return false;
+    return potato && sideMachineHasRoom(slots) && tap(potato->gameObject());
 }
 
 ServingHandler* Restaurant1Bot::junkPlate() {
@@ -204,7 +184,7 @@ ServingHandler* Restaurant1Bot::junkPlate() {
             const int has = toppingsOf(p.handler->idFood, line.burger);
             if (has < 0) continue;
             std::vector<int> all = codes;
-            if (claim(all, has, line.burger) < 0) return p.handler;
+            if (claimFor(all, has, line.burger) < 0) return p.handler;
         }
     }
     return nullptr;

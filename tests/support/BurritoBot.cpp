@@ -1,0 +1,243 @@
+// The burrito and taco kitchens as a player works them: food done on a pan first (its next stage, or onto a
+// plate before it burns), then toppings toward an order, new food for the orders not yet covered, plates laid
+// and readied, nachos, and the bin for burnt food.
+#include "support/BurritoBot.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "core/GameSetting.h"
+#include "core/RestaurantProfile.h"
+#include "dishes/ServingHandler.h"
+#include "dishes/ToppingDropTarget.h"
+#include "dishes/ToppingSet.h"
+#include "level/GameManage.h"
+#include "level/GoalType.h"
+#include "stations/BurritoStation.h"
+
+namespace test {
+
+namespace {
+
+using Kind = StationFunction;
+
+// The topping buttons in the order the bot adds them: yogurt last, so that no taco passes through salad and
+// chilli on its way (in restaurants 3 to 7 that taco has the drink's code) and none ends with salad and yogurt
+// unless ordered (the nachos' code).
+struct Topping {
+    unsigned bit;
+    std::string_view name;
+};
+constexpr std::array<Topping, 4> kToppings{{{ToppingSet::Salad, ToppingDropTarget::Salad},
+                                            {ToppingSet::Guacamole, ToppingDropTarget::Guacamole},
+                                            {ToppingSet::Chilli, ToppingDropTarget::Chilli},
+                                            {ToppingSet::Yogurt, ToppingDropTarget::Yogurt}}};
+
+// Plate states before a dish is on it.
+constexpr int kEmpty = 0, kBare = 1;
+
+}  // namespace
+
+struct BurritoBot::Pan {
+    BurritoStation* station;
+    int entry;    // the pan's registry entry: 0 free, else the stage cooking or done
+    bool burnt;
+    bool ready;   // every stage done: the food waits for its plate
+    bool staged;  // a stage short of the last is done: it waits for the next press
+    bool busy() const { return entry != 0 && !burnt; }
+};
+
+struct BurritoBot::Plate {
+    ServingHandler* handler;
+    int state;
+    int toppings;  // the dish's toppings, -1 when no dish is on the plate yet
+    bool needsShell;  // restaurant 2's taco meat, which the shell makes a taco
+};
+
+struct BurritoBot::Line {
+    bool burritos = true;
+    std::vector<Plate> plates;
+    std::vector<Pan> pans;
+    int takesFood = kBare;  // the plate state that the pan's food goes onto
+    BurritoStation* food = nullptr;      // burrito or taco meat supply
+    BurritoStation* plate = nullptr;     // plate supply
+    BurritoStation* readying = nullptr;  // cheese (restaurants 3 and 4) or shell press (3 to 7) for a bare plate
+
+    int count(int state) const {
+        return static_cast<int>(std::count_if(plates.begin(), plates.end(), [state](const Plate& p) { return p.state == state; }));
+    }
+    // Plates that a pan's food can still go onto, now or once laid and readied.
+    int open() const { return count(kEmpty) + count(kBare) + (takesFood != kBare ? count(takesFood) : 0); }
+    int cooking() const {
+        return static_cast<int>(std::count_if(pans.begin(), pans.end(), [](const Pan& p) { return p.busy(); }));
+    }
+};
+
+BurritoBot::BurritoBot(eng::Engine& engine)
+    : KitchenBot(engine), profile_(*RestaurantProfile::of(level().Restaurant_NR)),
+      stations_(level().gameObject()->getComponentsInChildren<BurritoStation>(true)) {
+    for (std::string_view name : {ToppingDropTarget::Salad, ToppingDropTarget::Guacamole, ToppingDropTarget::Chilli,
+                                  ToppingDropTarget::Yogurt, ToppingDropTarget::TacoShell})
+        if (eng::GameObject* o = level().gameObject()->findDescendant(name)) toppings_.push_back(o);
+}
+
+BurritoStation* BurritoBot::supply(Kind kind) const {
+    for (BurritoStation* s : stations_)
+        if (s->FoodID == kind && shown(s->gameObject())) return s;
+    return nullptr;
+}
+
+eng::GameObject* BurritoBot::topping(std::string_view name) const {
+    for (eng::GameObject* o : toppings_)
+        if (o->name() == name && shown(o)) return o;
+    return nullptr;
+}
+
+int BurritoBot::toppingsOf(int code, bool burritos) const {
+    const int r = profile_.number;
+    // Codes that are also the drink's or the side's belong to those.
+    if (code == profile_.drinkCode || code == profile_.sideCode) return -1;
+    for (const ToppingSet& s : ToppingSet::all())
+        if ((burritos ? s.burritoCode(r) : s.tacoCode(r)) == code) return static_cast<int>(s.toppings);
+    return -1;
+}
+
+BurritoBot::Line BurritoBot::line(bool burritos) const {
+    const GameManage& m = level();
+    const bool restaurant2 = profile_.flow == KitchenFlow::ThreeStageBurrito;
+    Line line;
+    line.burritos = burritos;
+    if (burritos && profile_.flow == KitchenFlow::CheeseOnPlate) line.takesFood = BurritoStation::kCheeseOnPlate;
+    if (!burritos && !restaurant2) line.takesFood = 2;  // the shell laid on the plate
+
+    const auto& plates = burritos ? m.ListDish_Bugger : m.ListDish_Hotdog;
+    const StateRegistry& dishes = burritos ? m.SetState_ListDish_Bugger : m.SetState_ListDish_Hotdog;
+    for (std::size_t i = 0; i < plates.size(); ++i) {
+        if (!shown(plates[i].get())) continue;
+        Plate p{plates[i]->getComponent<ServingHandler>(), 0, -1, false};
+        p.state = dishes.get((burritos ? "Bugger" : "Hotdog") + std::to_string(i)).value_or(kEmpty);
+        if (!burritos && restaurant2 && p.state == 2) {
+            p.toppings = 0, p.needsShell = true;
+        } else if (p.state != kEmpty && p.state != kBare && p.state != line.takesFood) {
+            const ToppingSet* set = burritos ? ToppingSet::ofBurritoState(p.state) : ToppingSet::ofTacoState(p.state);
+            if (set) p.toppings = static_cast<int>(set->toppings);
+        }
+        line.plates.push_back(p);
+    }
+
+    const auto& pans = burritos ? m.Round_Pan : m.Square_Pan;
+    const StateRegistry& panStates = burritos ? m.SetState_Round_Pan : m.SetState_Square_Pan;
+    for (std::size_t i = 0; i < pans.size(); ++i) {
+        if (!shown(pans[i].get())) continue;
+        auto* s = pans[i]->getComponent<BurritoStation>();
+        Pan pan{s, panStates.get((burritos ? "Meat" : "Sausage") + std::to_string(i)).value_or(0), s->burn, false, false};
+        if (pan.busy()) {
+            if (burritos) {
+                const int done = s->stagesDone();
+                pan.ready = done >= s->burritoStages();
+                pan.staged = !pan.ready && done == pan.entry;
+            } else {
+                pan.ready = s->MeatCompletel;
+            }
+        }
+        line.pans.push_back(pan);
+    }
+
+    line.food = supply(burritos ? Kind::Burrito : Kind::Meat);
+    line.plate = supply(burritos ? Kind::Dish2 : Kind::Dish);
+    if (line.takesFood != kBare) line.readying = supply(burritos ? Kind::Cheese : Kind::Taco);
+    return line;
+}
+
+bool BurritoBot::cook() {
+    std::vector<int> demand = this->demand();
+    const Line b = line(true), t = line(false);
+    return rescue(b) || rescue(t) || work(b, demand) || work(t, demand) || nachos(demand) || binBurnt(b) ||
+           binBurnt(t);
+}
+
+bool BurritoBot::rescue(const Line& line) {
+    for (const Pan& pan : line.pans) {
+        if (pan.staged) {
+            // Restaurant 2's chilli follows its cheese; elsewhere the cheese is the only later stage.
+            if (BurritoStation* next = supply(pan.entry == 2 ? Kind::Chilli : Kind::Cheese))
+                return tap(next->gameObject());
+        }
+        if (pan.ready) {
+            if (line.count(line.takesFood) > 0) return tap(pan.station->gameObject());
+            if (preparePlate(line)) return true;
+        }
+    }
+    return false;
+}
+
+bool BurritoBot::preparePlate(const Line& line) {
+    if (line.readying && line.count(kBare) > 0) return tap(line.readying->gameObject());
+    if (line.plate && line.count(kEmpty) > 0) return tap(line.plate->gameObject());
+    return false;
+}
+
+bool BurritoBot::work(const Line& line, std::vector<int>& demand) {
+    auto toppings = [&](int code) { return toppingsOf(code, line.burritos); };
+    // Dishes on the plates, each toward an order it can become; the next topping for the first one short.
+    const eng::GameObject* toTop = nullptr;
+    const eng::GameObject* button = nullptr;
+    for (const Plate& p : line.plates) {
+        if (p.toppings < 0 || (!p.needsShell && isWanted(p.handler->idFood))) continue;
+        const int target = claim(demand, p.toppings, toppings);
+        if (target < 0 || toTop) continue;
+        if (p.needsShell) {
+            if (eng::GameObject* shell = topping(ToppingDropTarget::TacoShell)) toTop = p.handler->gameObject(), button = shell;
+            continue;
+        }
+        for (const Topping& t : kToppings)
+            if ((static_cast<unsigned>(target) & ~static_cast<unsigned>(p.toppings)) & t.bit) {
+                if (eng::GameObject* b = topping(t.name)) toTop = p.handler->gameObject(), button = b;
+                break;
+            }
+    }
+    // New food on the pans for the orders not covered, as many as the plates can take.
+    int lineDemand = 0;
+    for (int code : demand) lineDemand += toppings(code) >= 0;
+    const int cooking = line.cooking();
+    if (lineDemand > cooking && line.food && line.open() > cooking &&
+        std::any_of(line.pans.begin(), line.pans.end(), [](const Pan& p) { return p.entry == 0 && !p.burnt; }))
+        return tap(line.food->gameObject());
+    if (toTop) return drag(button, toTop);
+    // Plates laid and readied ahead of the food.
+    if (line.count(line.takesFood) < std::min(lineDemand, cooking + 1) && preparePlate(line)) return true;
+    return false;
+}
+
+bool BurritoBot::nachos(const std::vector<int>& demand) {
+    if (std::find(demand.begin(), demand.end(), profile_.sideCode) == demand.end()) return false;
+    BurritoStation* machine = supply(Kind::MachineNacho);
+    const int outputs = GameSetting::restaurant(profile_.number)->level(GameSetting::LevelField::MachineNachoUp);
+    return machine && sideMachineHasRoom(std::clamp(outputs, 1, 3)) && tap(machine->gameObject());
+}
+
+bool BurritoBot::binBurnt(const Line& line) {
+    // Burnt food goes to the bin, unless the level is lost by it.
+    if (GoalType::rule(GameSetting::isFinish) == GoalType::Rule::NoBin) return false;
+    for (const Pan& pan : line.pans)
+        if (pan.burnt) return tap(pan.station->gameObject());
+    return false;
+}
+
+ServingHandler* BurritoBot::junkPlate() {
+    const std::vector<int> codes = wanted();
+    for (const bool burritos : {true, false}) {
+        const Line l = line(burritos);
+        if (l.open() > 0) continue;  // it blocks nothing yet
+        auto toppings = [&](int code) { return toppingsOf(code, burritos); };
+        for (const Plate& p : l.plates) {
+            if (p.toppings < 0) continue;
+            std::vector<int> all = codes;
+            if (claim(all, p.toppings, toppings) < 0) return p.handler;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace test
