@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "core/GameSetting.h"
@@ -59,4 +60,14 @@ INSTANTIATE_TEST_SUITE_P(Restaurants, KitchenBotLevels, ::testing::Range(1, Rest
                              return "Restaurant" + std::to_string(info.param);
                          });
 
+}  // namespace
+
+namespace {
+class KitchenBotOne : public KitchenBotLevels {};
+TEST_F(KitchenBotOne, Level) {
+    const char* n = std::getenv("BOT_LEVEL");
+    if (!n) GTEST_SKIP();
+    const test::LevelOutcome o = play(std::atoi(n));
+    std::printf("%s stars %d coins %d %.0f s\n", o.won ? "won" : "lost", o.stars, o.coins, o.seconds);
+}
 }  // namespace

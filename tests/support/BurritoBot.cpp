@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <string>
 
 #include "core/GameSetting.h"
@@ -51,8 +52,11 @@ struct BurritoBot::Pan {
 struct BurritoBot::Plate {
     ServingHandler* handler;
     int state;
-    int toppings;  // the dish's toppings, -1 when no dish is on the plate yet
+    int toppings;     // the dish's toppings, -1 when no dish is on the plate yet
     bool needsShell;  // restaurant 2's taco meat, which the shell makes a taco
+    int target = -1;  // the toppings of the order the dish is meant for, -1 for none
+    int rank = -1;    // that order's place by wait
+    bool done() const { return target == toppings && !needsShell; }
 };
 
 struct BurritoBot::Line {
@@ -72,6 +76,11 @@ struct BurritoBot::Line {
     int cooking() const {
         return static_cast<int>(std::count_if(pans.begin(), pans.end(), [](const Pan& p) { return p.busy(); }));
     }
+};
+
+struct BurritoBot::Plan {
+    Line burritos, tacos;
+    std::vector<int> left;  // orders no plate holds a dish for, by wait
 };
 
 BurritoBot::BurritoBot(eng::Engine& engine)
@@ -150,11 +159,59 @@ BurritoBot::Line BurritoBot::line(bool burritos) const {
     return line;
 }
 
+bool BurritoBot::canTop(const Line& line, int has, int want) const {
+    if (has < 0 || want < 0 || (want & has) != has) return false;
+    for (const Topping& t : kToppings)
+        if ((want & ~has) & t.bit && !topping(t.name)) return false;
+    (void)line;
+    return true;
+}
+
+BurritoBot::Plan BurritoBot::plan() const {
+    Plan plan{line(true), line(false), {}};
+    // Glasses and nacho outputs ready to serve cover an order each.
+    std::vector<int> orders = wanted();
+    for (ServingHandler* h : readyItems()) {
+        const bool plate = h->_listFoodOrder == ServingHandler::ListFood::BurritoOrder ||
+                           h->_listFoodOrder == ServingHandler::ListFood::TacoOrder;
+        if (auto it = std::find(orders.begin(), orders.end(), h->idFood); !plate && it != orders.end()) orders.erase(it);
+    }
+    for (int rank = 0; rank < static_cast<int>(orders.size()); ++rank) {
+        const int code = orders[static_cast<std::size_t>(rank)];
+        Line* line = toppingsOf(code, true) >= 0 ? &plan.burritos : toppingsOf(code, false) >= 0 ? &plan.tacos : nullptr;
+        if (!line) {
+            plan.left.push_back(code);
+            continue;
+        }
+        const int want = toppingsOf(code, line->burritos);
+        Plate* best = nullptr;
+        int bestExtra = 99;
+        for (Plate& p : line->plates) {
+            if (p.target >= 0 || !canTop(*line, p.toppings, want)) continue;
+            const int extra = std::popcount(static_cast<unsigned>(want & ~p.toppings)) + (p.needsShell ? 1 : 0);
+            if (extra < bestExtra) best = &p, bestExtra = extra;
+        }
+        if (best) {
+            best->target = want, best->rank = rank;
+        } else {
+            plan.left.push_back(code);
+        }
+    }
+    return plan;
+}
+
+bool BurritoBot::mayServe(const ServingHandler& item) {
+    const Plan p = plan();
+    for (const Line* line : {&p.burritos, &p.tacos})
+        for (const Plate& plate : line->plates)
+            if (plate.handler == &item) return plate.done();
+    return true;
+}
+
 bool BurritoBot::cook() {
-    std::vector<int> demand = this->demand();
-    const Line b = line(true), t = line(false);
-    return rescue(b) || rescue(t) || work(b, demand) || work(t, demand) || nachos(demand) || binBurnt(b) ||
-           binBurnt(t);
+    const Plan p = plan();
+    return rescue(p.burritos) || rescue(p.tacos) || work(p.burritos, p.left) || work(p.tacos, p.left) ||
+           nachos(p.left) || binBurnt(p.burritos) || binBurnt(p.tacos);
 }
 
 bool BurritoBot::rescue(const Line& line) {
@@ -178,36 +235,39 @@ bool BurritoBot::preparePlate(const Line& line) {
     return false;
 }
 
-bool BurritoBot::work(const Line& line, std::vector<int>& demand) {
-    auto toppings = [&](int code) { return toppingsOf(code, line.burritos); };
-    // Dishes on the plates, each toward an order it can become; the next topping for the first one short.
-    const eng::GameObject* toTop = nullptr;
+bool BurritoBot::work(const Line& line, const std::vector<int>& left) {
+    // The next topping for the dish meant for the longest wait.
+    const Plate* toTop = nullptr;
+    for (const Plate& p : line.plates)
+        if (p.target >= 0 && !p.done() && (!toTop || p.rank < toTop->rank)) toTop = &p;
     const eng::GameObject* button = nullptr;
-    for (const Plate& p : line.plates) {
-        if (p.toppings < 0 || (!p.needsShell && isWanted(p.handler->idFood))) continue;
-        const int target = claim(demand, p.toppings, toppings);
-        if (target < 0 || toTop) continue;
-        if (p.needsShell) {
-            if (eng::GameObject* shell = topping(ToppingDropTarget::TacoShell)) toTop = p.handler->gameObject(), button = shell;
-            continue;
-        }
+    if (toTop && toTop->needsShell) {
+        button = topping(ToppingDropTarget::TacoShell);
+    } else if (toTop) {
         for (const Topping& t : kToppings)
-            if ((static_cast<unsigned>(target) & ~static_cast<unsigned>(p.toppings)) & t.bit) {
-                if (eng::GameObject* b = topping(t.name)) toTop = p.handler->gameObject(), button = b;
+            if ((toTop->target & ~toTop->toppings) & t.bit) {
+                button = topping(t.name);
                 break;
             }
     }
-    // New food on the pans for the orders not covered, as many as the plates can take.
-    int lineDemand = 0;
-    for (int code : demand) lineDemand += toppings(code) >= 0;
+    // New food on the pans for the orders no dish covers, as many as the plates can take; a plate whose dish
+    // is being topped for an order is free again long before food cooks, unless a burn would lose the level.
+    // With nothing to do, one plain dish is made ahead: every order of the line is topped from it.
+    const int lineDemand = static_cast<int>(
+        std::count_if(left.begin(), left.end(), [&](int code) { return toppingsOf(code, line.burritos) >= 0; }));
     const int cooking = line.cooking();
-    if (lineDemand > cooking && line.food && line.open() > cooking &&
+    const bool mayBurn = GoalType::rule(GameSetting::isFinish) == GoalType::Rule::None ||
+                         GoalType::rule(GameSetting::isFinish) == GoalType::Rule::NoCustomerLeft;
+    const int soonFree = mayBurn ? static_cast<int>(std::count_if(line.plates.begin(), line.plates.end(),
+                                                                  [](const Plate& p) { return p.target >= 0; }))
+                                 : 0;
+    const bool ahead = cooking == 0 && line.open() == static_cast<int>(line.plates.size());
+    if ((lineDemand > cooking || ahead) && line.food && line.open() + soonFree > cooking &&
         std::any_of(line.pans.begin(), line.pans.end(), [](const Pan& p) { return p.entry == 0 && !p.burnt; }))
         return tap(line.food->gameObject());
-    if (toTop) return drag(button, toTop);
+    if (button) return drag(button, toTop->handler->gameObject());
     // Plates laid and readied ahead of the food.
-    if (line.count(line.takesFood) < std::min(lineDemand, cooking + 1) && preparePlate(line)) return true;
-    return false;
+    return line.count(line.takesFood) < std::min(lineDemand, cooking + 1) && preparePlate(line);
 }
 
 bool BurritoBot::nachos(const std::vector<int>& demand) {
@@ -226,16 +286,14 @@ bool BurritoBot::binBurnt(const Line& line) {
 }
 
 ServingHandler* BurritoBot::junkPlate() {
-    const std::vector<int> codes = wanted();
-    for (const bool burritos : {true, false}) {
-        const Line l = line(burritos);
-        if (l.open() > 0) continue;  // it blocks nothing yet
-        auto toppings = [&](int code) { return toppingsOf(code, burritos); };
-        for (const Plate& p : l.plates) {
-            if (p.toppings < 0) continue;
-            std::vector<int> all = codes;
-            if (claim(all, p.toppings, toppings) < 0) return p.handler;
-        }
+    // A dish meant for nobody, on a line that needs its plate for an order.
+    const Plan p = plan();
+    for (const Line* line : {&p.burritos, &p.tacos}) {
+        if (line->open() > 0) continue;
+        const bool needed = std::any_of(p.left.begin(), p.left.end(),
+                                        [&](int code) { return toppingsOf(code, line->burritos) >= 0; });
+        for (const Plate& plate : line->plates)
+            if (needed && plate.toppings >= 0 && plate.target < 0) return plate.handler;
     }
     return nullptr;
 }

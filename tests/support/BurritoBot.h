@@ -20,22 +20,29 @@ public:
 
 protected:
     bool cook() override;
+    bool mayServe(const ServingHandler& item) override;
     ServingHandler* junkPlate() override;
 
 private:
     struct Pan;
     struct Plate;
     struct Line;
+    struct Plan;
     // What the player sees of the burrito (true) or taco line: its shown plates and pans.
     Line line(bool burritos) const;
+    // The orders by longest wait, each given the plate whose dish becomes it with the fewest toppings added;
+    // the orders left over are for new food (or for the glasses and the nacho machine).
+    Plan plan() const;
     // A code's toppings (ToppingSet bits) when it is a dish of the line, else -1.
     int toppingsOf(int code, bool burritos) const;
+    // Whether the shown topping buttons can turn a dish with `has` into one with `want`.
+    bool canTop(const Line& line, int has, int want) const;
 
     // Food done on a pan that burns if it waits: its next stage, or onto a plate.
     bool rescue(const Line& line);
     // One step of a plate toward the state that takes the pan's food: laid, then cheese or a shell on it.
     bool preparePlate(const Line& line);
-    bool work(const Line& line, std::vector<int>& demand);
+    bool work(const Line& line, const std::vector<int>& left);
     bool nachos(const std::vector<int>& demand);
     bool binBurnt(const Line& line);
 

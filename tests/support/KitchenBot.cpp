@@ -2,6 +2,8 @@
 #include "support/KitchenBot.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "core/GameSetting.h"
@@ -55,8 +57,20 @@ void KitchenBot::beforeFrame() {
     }
 }
 
+static bool traceOn() { static bool on = std::getenv("BOT_TRACE"); return on; }
+
 bool KitchenBot::tap(const eng::GameObject* o) {
     if (!shown(o)) return false;
+    if (traceOn()) {
+        std::fprintf(stderr, "%7.2f tap %s  |", engine_.time().time, o->name().c_str());
+        for (PlayerController* c : engine_.findObjectsOfType<PlayerController>()) {
+            if (!c->gameObject()->compareTag("Player") || !c->isOrder || c->hideOrderBanner) continue;
+            std::fprintf(stderr, " [%.0f:", c->_timeLeft);
+            for (int code : c->idFood) std::fprintf(stderr, " %d", code);
+            std::fprintf(stderr, "]");
+        }
+        std::fprintf(stderr, "\n");
+    }
     const eng::Vec2 at = centre(o);
     pending_.push_back({Event::Down, at});
     pending_.push_back({Event::Up, at});
@@ -65,6 +79,7 @@ bool KitchenBot::tap(const eng::GameObject* o) {
 
 bool KitchenBot::drag(const eng::GameObject* from, const eng::GameObject* to) {
     if (!shown(from) || !shown(to)) return false;
+    if (traceOn()) std::fprintf(stderr, "%7.2f drag %s -> %s\n", engine_.time().time, from->name().c_str(), to->name().c_str());
     const eng::Vec2 a = centre(from), b = centre(to);
     pending_.push_back({Event::Down, a});
     for (int i = 1; i <= kDragSteps; ++i)
@@ -75,12 +90,22 @@ bool KitchenBot::drag(const eng::GameObject* from, const eng::GameObject* to) {
 
 void KitchenBot::look() {
     wanted_.clear();
-    for (PlayerController* c : engine_.findObjectsOfType<PlayerController>()) {
+    std::vector<PlayerController*> waiting;
+    for (PlayerController* c : engine_.findObjectsOfType<PlayerController>())
         // Its order bubble shows: at the counter, not served in full, not leaving.
-        if (!c->gameObject()->compareTag("Player") || !c->isOrder || c->hideOrderBanner) continue;
+        if (c->gameObject()->compareTag("Player") && c->isOrder && !c->hideOrderBanner) waiting.push_back(c);
+    // As the patience bars show: first whoever is close to leaving, then whoever can still leave happy (its heart
+    // shows), each the longest wait first.
+    const float patience = static_cast<float>(GameSetting::TIME_CUS);
+    auto group = [patience](const PlayerController* c) {
+        return c->_timeLeft > patience - kLeavingSoon ? 0 : c->isHeart ? 1 : 2;
+    };
+    std::stable_sort(waiting.begin(), waiting.end(), [&](const PlayerController* a, const PlayerController* b) {
+        return group(a) != group(b) ? group(a) < group(b) : a->_timeLeft > b->_timeLeft;
+    });
+    for (const PlayerController* c : waiting)
         for (int code : c->idFood)
             if (code != 0) wanted_.push_back(code);
-    }
 }
 
 bool KitchenBot::isWanted(int code) const { return std::find(wanted_.begin(), wanted_.end(), code) != wanted_.end(); }
@@ -127,7 +152,7 @@ bool KitchenBot::decide() {
 
 bool KitchenBot::serve() {
     for (ServingHandler* h : readyItems())
-        if (isWanted(h->idFood)) return tap(h->gameObject());
+        if (isWanted(h->idFood) && mayServe(*h)) return tap(h->gameObject());
     return false;
 }
 

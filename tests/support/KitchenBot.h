@@ -2,7 +2,6 @@
 // pointer, one tap or drag at a time and at most one every 0.3 s of game time.
 #pragma once
 
-#include <bit>
 #include <deque>
 #include <vector>
 
@@ -21,6 +20,7 @@ namespace test {
 class KitchenBot {
 public:
     static constexpr float kGestureGap = 0.3f;  // game seconds between the starts of two gestures
+    static constexpr float kLeavingSoon = 12;   // seconds of patience left under which a customer comes first
 
     explicit KitchenBot(eng::Engine& engine);
     virtual ~KitchenBot() = default;
@@ -32,19 +32,13 @@ public:
     void beforeFrame();
     int gestures() const { return gestures_; }
 
-    // Removes from `demand` a code that a dish holding the toppings `has` (bits) can become, the one that needs
-    // the fewest toppings added, and returns that code's toppings; -1 when none can. `toppingsOf(code)` gives a
-    // code's toppings, or -1 for a code of another dish.
-    template <class ToppingsOf>
-    static int claim(std::vector<int>& demand, int has, ToppingsOf toppingsOf);
-
 protected:
     eng::Engine& engine() { return engine_; }
     GameManage& level() { return level_; }
     const GameManage& level() const { return level_; }
 
     // The food codes that the customers at the counter show and still wait for, one per entry, as seen at the
-    // start of this look.
+    // start of this look; the most pressing customer's first.
     const std::vector<int>& wanted() const { return wanted_; }
     // Whether some shown order still wants the code.
     bool isWanted(int code) const;
@@ -64,6 +58,8 @@ protected:
     virtual bool decide();
     // The kitchen's cooking and assembly step; true when a gesture was started.
     virtual bool cook() = 0;
+    // Whether a wanted item is served now; a kitchen may keep a dish back to top it for a longer wait.
+    virtual bool mayServe(const ServingHandler& /*item*/) { return true; }
     // Whether a plate's dish may go to the bin in this level (goal type 12 loses on a plate discard).
     virtual bool mayDiscard() const;
     // A plate whose dish nobody at the counter can be served with and that its kitchen cannot finish into a wanted
@@ -90,21 +86,5 @@ private:
     int gestures_ = 0;
     const ServingHandler* arming_ = nullptr;  // a plate tapped once to throw it away
 };
-
-template <class ToppingsOf>
-int KitchenBot::claim(std::vector<int>& demand, int has, ToppingsOf toppingsOf) {
-    auto best = demand.end();
-    int bestExtra = 99;
-    for (auto it = demand.begin(); it != demand.end(); ++it) {
-        const int want = toppingsOf(*it);
-        if (want < 0 || (want & has) != has) continue;
-        const int extra = std::popcount(static_cast<unsigned>(want & ~has));
-        if (extra < bestExtra) best = it, bestExtra = extra;
-    }
-    if (best == demand.end()) return -1;
-    const int target = toppingsOf(*best);
-    demand.erase(best);
-    return target;
-}
 
 }  // namespace test

@@ -76,8 +76,21 @@ struct Restaurant1Bot::Line {
 
 namespace {
 
-int claimFor(std::vector<int>& demand, int has, bool burger) {
-    return KitchenBot::claim(demand, has, [burger](int code) { return toppingsOf(code, burger); });
+// Removes one code of `demand` that a dish with `has` toppings can become (the fewest toppings to add); the
+// target's toppings, or -1.
+int claim(std::vector<int>& demand, int has, bool burger) {
+    auto best = demand.end();
+    int bestExtra = 99;
+    for (auto it = demand.begin(); it != demand.end(); ++it) {
+        const int want = toppingsOf(*it, burger);
+        if (want < 0 || (want & has) != has) continue;
+        const int extra = std::popcount(static_cast<unsigned>(want & ~has));
+        if (extra < bestExtra) best = it, bestExtra = extra;
+    }
+    if (best == demand.end()) return -1;
+    const int target = toppingsOf(*best, burger);
+    demand.erase(best);
+    return target;
 }
 
 }  // namespace
@@ -142,7 +155,7 @@ bool Restaurant1Bot::work(const Line& line, std::vector<int>& demand) {
     for (const Plate& p : line.plates) {
         const int has = toppingsOf(p.handler->idFood, line.burger);
         if (has < 0 || isWanted(p.handler->idFood)) continue;
-        const int target = claimFor(demand, has, line.burger);
+        const int target = claim(demand, has, line.burger);
         if (target < 0 || toTop) continue;
         for (const Topping& t : kToppings)
             if ((target & ~has) & t.bit) {
@@ -184,7 +197,7 @@ ServingHandler* Restaurant1Bot::junkPlate() {
             const int has = toppingsOf(p.handler->idFood, line.burger);
             if (has < 0) continue;
             std::vector<int> all = codes;
-            if (claimFor(all, has, line.burger) < 0) return p.handler;
+            if (claim(all, has, line.burger) < 0) return p.handler;
         }
     }
     return nullptr;
