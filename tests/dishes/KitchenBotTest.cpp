@@ -1,9 +1,11 @@
-// The headless player wins every level of the shipped database at one gesture per 0.3 s, one restaurant a case.
+// The headless player wins every level of the shipped database at one gesture per 0.3 s; ten levels a case, so
+// that the cases run side by side.
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "core/GameSetting.h"
 #include "core/LevelQueries.h"
@@ -20,6 +22,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr int kBlock = 10;
+
+// The first level of each block of ten, a restaurant's blocks ending with its last level.
+std::vector<int> blockStarts() {
+    std::vector<int> starts;
+    for (int r = 1; r <= RestaurantProfile::count; ++r) {
+        const RestaurantProfile& p = *RestaurantProfile::of(r);
+        for (int n = p.firstLevel; n <= p.lastLevel; n += kBlock) starts.push_back(n);
+    }
+    return starts;
+}
+
 class KitchenBotLevels : public test::LevelFixture, public ::testing::WithParamInterface<int> {
 protected:
     KitchenBotLevels() {
@@ -30,7 +44,7 @@ protected:
     }
     ~KitchenBotLevels() override { plat::Paths::setDataPath({}); }
 
-    // Level `n` as the map opens it, played by the bot.
+    // Level `n` as the map opens it, played by its kitchen's bot.
     test::LevelOutcome play(int n) {
         resetLevelState();
         // Each level's customers come from the same draws whatever the levels before it drew (a won screen
@@ -44,9 +58,10 @@ protected:
     }
 };
 
-TEST_P(KitchenBotLevels, EveryLevelOfTheRestaurantIsWonWithAStar) {
-    const RestaurantProfile& r = *RestaurantProfile::of(GetParam());
-    for (int n = r.firstLevel; n <= r.lastLevel; ++n) {
+TEST_P(KitchenBotLevels, EveryLevelIsWonWithAStar) {
+    const int first = GetParam();
+    const int last = std::min(first + kBlock - 1, RestaurantProfile::forLevel(first)->lastLevel);
+    for (int n = first; n <= last; ++n) {
         const test::LevelOutcome o = play(n);
         std::printf("level %3d  goal %2d  %s  stars %d  coins %4d  %5.0f s  %4d gestures\n", n, GameSetting::isFinish,
                     o.won ? "won " : "lost", o.stars, o.coins, o.seconds, o.gestures);
@@ -55,19 +70,11 @@ TEST_P(KitchenBotLevels, EveryLevelOfTheRestaurantIsWonWithAStar) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Restaurants, KitchenBotLevels, ::testing::Range(1, RestaurantProfile::count + 1),
+INSTANTIATE_TEST_SUITE_P(Blocks, KitchenBotLevels, ::testing::ValuesIn(blockStarts()),
                          [](const ::testing::TestParamInfo<int>& info) {
-                             return "Restaurant" + std::to_string(info.param);
+                             const int first = info.param;
+                             const int last = std::min(first + kBlock - 1, RestaurantProfile::forLevel(first)->lastLevel);
+                             return "Levels" + std::to_string(first) + "To" + std::to_string(last);
                          });
 
-}  // namespace
-
-namespace {
-class KitchenBotOne : public KitchenBotLevels {};
-TEST_F(KitchenBotOne, Level) {
-    const char* n = std::getenv("BOT_LEVEL");
-    if (!n) GTEST_SKIP();
-    const test::LevelOutcome o = play(std::atoi(n));
-    std::printf("%s stars %d coins %d %.0f s\n", o.won ? "won" : "lost", o.stars, o.coins, o.seconds);
-}
 }  // namespace

@@ -2,8 +2,6 @@
 #include "support/KitchenBot.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "core/GameSetting.h"
@@ -12,6 +10,7 @@
 #include "engine/Input.h"
 #include "engine/UiLayout.h"
 #include "level/GameManage.h"
+#include "level/GoalType.h"
 #include "level/PlayerController.h"
 
 namespace test {
@@ -57,20 +56,8 @@ void KitchenBot::beforeFrame() {
     }
 }
 
-static bool traceOn() { static bool on = std::getenv("BOT_TRACE"); return on; }
-
 bool KitchenBot::tap(const eng::GameObject* o) {
     if (!shown(o)) return false;
-    if (traceOn()) {
-        std::fprintf(stderr, "%7.2f tap %s  |", engine_.time().time, o->name().c_str());
-        for (PlayerController* c : engine_.findObjectsOfType<PlayerController>()) {
-            if (!c->gameObject()->compareTag("Player") || !c->isOrder || c->hideOrderBanner) continue;
-            std::fprintf(stderr, " [%.0f:", c->_timeLeft);
-            for (int code : c->idFood) std::fprintf(stderr, " %d", code);
-            std::fprintf(stderr, "]");
-        }
-        std::fprintf(stderr, "\n");
-    }
     const eng::Vec2 at = centre(o);
     pending_.push_back({Event::Down, at});
     pending_.push_back({Event::Up, at});
@@ -79,7 +66,6 @@ bool KitchenBot::tap(const eng::GameObject* o) {
 
 bool KitchenBot::drag(const eng::GameObject* from, const eng::GameObject* to) {
     if (!shown(from) || !shown(to)) return false;
-    if (traceOn()) std::fprintf(stderr, "%7.2f drag %s -> %s\n", engine_.time().time, from->name().c_str(), to->name().c_str());
     const eng::Vec2 a = centre(from), b = centre(to);
     pending_.push_back({Event::Down, a});
     for (int i = 1; i <= kDragSteps; ++i)
@@ -94,14 +80,12 @@ void KitchenBot::look() {
     for (PlayerController* c : engine_.findObjectsOfType<PlayerController>())
         // Its order bubble shows: at the counter, not served in full, not leaving.
         if (c->gameObject()->compareTag("Player") && c->isOrder && !c->hideOrderBanner) waiting.push_back(c);
-    // As the patience bars show: first whoever is close to leaving, then whoever can still leave happy (its heart
-    // shows), each the longest wait first.
-    const float patience = static_cast<float>(GameSetting::TIME_CUS);
-    auto group = [patience](const PlayerController* c) {
-        return c->_timeLeft > patience - kLeavingSoon ? 0 : c->isHeart ? 1 : 2;
-    };
-    std::stable_sort(waiting.begin(), waiting.end(), [&](const PlayerController* a, const PlayerController* b) {
-        return group(a) != group(b) ? group(a) < group(b) : a->_timeLeft > b->_timeLeft;
+    // As the patience bars show, the longest wait first; where nobody has to stay, whoever can still leave happy
+    // (its heart shows) before the rest.
+    const bool mustStay = GoalType::rule(GameSetting::isFinish) == GoalType::Rule::NoCustomerLeft;
+    std::stable_sort(waiting.begin(), waiting.end(), [mustStay](const PlayerController* a, const PlayerController* b) {
+        if (!mustStay && a->isHeart != b->isHeart) return a->isHeart;
+        return a->_timeLeft > b->_timeLeft;
     });
     for (const PlayerController* c : waiting)
         for (int code : c->idFood)

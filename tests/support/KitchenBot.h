@@ -20,7 +20,6 @@ namespace test {
 class KitchenBot {
 public:
     static constexpr float kGestureGap = 0.3f;  // game seconds between the starts of two gestures
-    static constexpr float kLeavingSoon = 12;   // seconds of patience left under which a customer comes first
 
     explicit KitchenBot(eng::Engine& engine);
     virtual ~KitchenBot() = default;
