@@ -1,5 +1,6 @@
-// Cost of the frames of a restaurant-1 level: four customers at the counter served item by item while more walk
-// in, whole levels played to their end, the heap allocations of a steady frame, and the load of every kitchen.
+// Cost of the frames of a level: four customers at the counter served item by item while more walk in (in
+// restaurant 1 and in each burrito kitchen), whole levels played to their end, the heap allocations of a steady
+// frame, and the load of every kitchen.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -28,16 +29,31 @@ namespace fs = std::filesystem;
 using bench::LevelSession;
 using Clock = std::chrono::steady_clock;
 
+// The worst frame on a shared machine is often the process losing its core for a tick; the 99.9th percentile
+// says what the game itself costs at its worst.
+double p999(std::vector<double>& times) {
+    if (times.empty()) return 0;
+    auto at = times.begin() + static_cast<std::ptrdiff_t>(static_cast<double>(times.size() - 1) * 0.999);
+    std::nth_element(times.begin(), at, times.end());
+    return *at;
+}
+
 // goal type 1: limited by customers (the goal check watches the counter zone every frame); 2: limited by time.
 
-// The headless player works the kitchen (patties, sausages, buns, toppings, fries, serving by tap) while new
-// customers keep walking in every one to two seconds. Each iteration is one frame of that play, once the counter
-// has filled; the player's looks and gestures are the benchmark's own and untimed.
+// The headless player works the kitchen (in restaurant 1 patties, sausages, buns, toppings and fries; in the
+// burrito kitchens plates, pan stages, toppings and nachos; serving by tap) while new customers keep walking in
+// every one to two seconds. Each iteration is one frame of that play, once the counter has filled; the player's
+// looks and gestures are the benchmark's own and untimed. Arguments: the goal type and the level, whose
+// restaurant gives the kitchen (12: restaurant 1; 31: three pan stages; 71: cheese on the plate; 161: cheese on
+// the pan).
 void BM_LevelFrame(benchmark::State& state) {
-    LevelSession s(static_cast<int>(state.range(0)), LevelSession::kEndless, LevelSession::kEndless);
+    LevelSession s(static_cast<int>(state.range(0)), LevelSession::kEndless, LevelSession::kEndless,
+                   static_cast<int>(state.range(1)));
     if (!s.fillCounter()) return state.SkipWithError("the counter never filled");
     long frames = 0, full = 0;
     double worst = 0;
+    std::vector<double> times;
+    times.reserve(static_cast<std::size_t>(state.max_iterations));
     for (auto _ : state) {
         s.act();
         full += s.waiting() == 4;
@@ -46,13 +62,23 @@ void BM_LevelFrame(benchmark::State& state) {
         s.step();
         const double dt = std::chrono::duration<double>(Clock::now() - t0).count();
         worst = std::max(worst, dt);
+        times.push_back(dt);
         state.SetIterationTime(dt);
     }
     state.counters["gestures"] = s.gestures();
     state.counters["worstFrameUs"] = worst * 1e6;
+    state.counters["p999FrameUs"] = p999(times) * 1e6;
     state.counters["fullShare"] = static_cast<double>(full) / static_cast<double>(std::max(frames, 1L));
 }
-BENCHMARK(BM_LevelFrame)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20000);
+BENCHMARK(BM_LevelFrame)
+    ->Args({1, 12})
+    ->Args({2, 12})
+    ->Args({1, 31})
+    ->Args({1, 71})
+    ->Args({1, 161})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(20000);
 
 // Whole levels from the kitchen's load to their result screen: twelve customers, or ninety seconds, worked by the
 // headless player. Each iteration is one level; the counters give the mean and the worst frame (and the 99.9th
@@ -86,13 +112,7 @@ void BM_LevelPlay(benchmark::State& state) {
     state.counters["worstFrameUs"] = worst * 1e6;
     state.counters["framesPerLevel"] = levels ? static_cast<double>(frames) / static_cast<double>(levels) : 0;
     state.counters["levelsEnded"] = static_cast<double>(ended);
-    // The worst frame on a shared machine is often the process losing its core for a tick; the 99.9th
-    // percentile says what the game itself costs at its worst.
-    if (!times.empty()) {
-        auto at = times.begin() + static_cast<std::ptrdiff_t>(static_cast<double>(times.size() - 1) * 0.999);
-        std::nth_element(times.begin(), at, times.end());
-        state.counters["p999FrameUs"] = *at * 1e6;
-    }
+    if (!times.empty()) state.counters["p999FrameUs"] = p999(times) * 1e6;
 }
 BENCHMARK(BM_LevelPlay)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 

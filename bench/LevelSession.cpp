@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/GameSetting.h"
+#include "core/RestaurantProfile.h"
 #include "core/SetData.h"
 #include "level/GameManage.h"
 #include "level/PlayerController.h"
@@ -12,33 +13,38 @@
 #include "platform/Paths.h"
 #include "platform/SettingsStore.h"
 #include "scenes/SceneTable.h"
+#include "support/KitchenBots.h"
+#include "support/TutorialKeys.h"
 
 namespace bench {
 
 namespace fs = std::filesystem;
 
-LevelSession::LevelSession(int goalType, int customers, int seconds) {
+LevelSession::LevelSession(int goalType, int customers, int seconds, int level) {
+    const RestaurantProfile& r = *RestaurantProfile::forLevel(level);
     std::string pattern = (fs::temp_directory_path() / "skilloro-bench-XXXXXX").string();
     folder_ = mkdtemp(pattern.data()) ? fs::path(pattern) : fs::temp_directory_path();
     plat::Log::setQuiet(true);
     plat::Paths::setPersistentDataPath(folder_);
     plat::SettingsStore::resetCurrent();
-    plat::SettingsStore::current().setInt("TutorialDay1", 1);
+    test::storeTutorialsDone(plat::SettingsStore::current());
     using GS = GameSetting;
-    GS::Num_Levels = 12, GS::isFinish = goalType;
+    GS::Num_Levels = level, GS::isFinish = goalType;
     GS::CUS_NUM = customers, GS::TIME_LEVEL = seconds;
     GS::TIME_CUS = customers == kEndless || seconds == kEndless ? kEndless : 40;
     GS::STAR1 = 50, GS::STAR2 = 100, GS::STAR3 = 150, GS::NUM_FOOD = 18;
-    GS::FoodID1 = 3, GS::FoodID2 = 2, GS::FoodID3 = 1, GS::ListTimeCusRandom = {1.0f, 2.0f};
-    // A new player's upgrade levels and cook times, then every pan, plate, glass and fries slot.
+    // Every main of the kitchen, both lines and the side.
+    GS::FoodID1 = r.number == 1 ? 3 : 4, GS::FoodID2 = 2, GS::FoodID3 = 1, GS::ListTimeCusRandom = {1.0f, 2.0f};
+    // A new player's upgrade levels and cook times, then every pan, plate, glass and side slot.
     SetData().InitValue();
     GS::Round_Pan_Num = GS::Square_Pan_Num = GS::Dish_Bugger_Num = GS::Dish_Hotdog_Num = 3;
     GS::CokeUp = GS::MachineUp = 3;
+    if (const GS::Restaurant* later = GS::restaurant(r.number)) later->level(GS::LevelField::MachineNachoUp) = 3;
     GS::_gameState = GameState::isPlaying;
     engine_ = std::make_unique<eng::Engine>(7);
     scenes::registerScenes(*engine_);
-    engine_->loadSceneNow(3);
-    player_ = std::make_unique<test::Restaurant1Bot>(*engine_);
+    engine_->loadSceneNow(r.gameplayScene);
+    player_ = test::botFor(*engine_);
 }
 
 LevelSession::~LevelSession() {

@@ -1,11 +1,11 @@
-// A restaurant-1 level set up for benchmarks, with its own save folder, and the headless player working its kitchen.
+// A level set up for benchmarks, with its own save folder, and the headless player working its kitchen.
 #pragma once
 
 #include <filesystem>
 #include <memory>
 
 #include "engine/Engine.h"
-#include "support/Restaurant1Bot.h"
+#include "support/KitchenBot.h"
 
 class GameManage;
 
@@ -14,9 +14,9 @@ namespace bench {
 class LevelSession {
 public:
     // Customers and seconds of the level; kEndless for a level that lasts as long as the benchmark, with
-    // customers who never run out of patience.
+    // customers who never run out of patience. The level number picks the restaurant and its kitchen.
     static constexpr int kEndless = 1 << 30;
-    LevelSession(int goalType, int customers, int seconds);
+    LevelSession(int goalType, int customers, int seconds, int level = 12);
     ~LevelSession();
     LevelSession(const LevelSession&) = delete;
     LevelSession& operator=(const LevelSession&) = delete;
@@ -39,7 +39,7 @@ public:
 private:
     std::filesystem::path folder_;
     std::unique_ptr<eng::Engine> engine_;
-    std::unique_ptr<test::Restaurant1Bot> player_;
+    std::unique_ptr<test::KitchenBot> player_;
 };
 
 }  // namespace bench
