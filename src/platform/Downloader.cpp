@@ -1,4 +1,5 @@
-// The downloader: curl multi transfers and local reads, saved through the atomic file write of Paths.
+// The downloader: curl multi transfers (libcurl loaded at the first one) and local reads, saved through the atomic
+// file write of Paths.
 #include "platform/Downloader.h"
 
 #include <cstring>
@@ -7,23 +8,13 @@
 #include <optional>
 #include <vector>
 
-#include <curl/curl.h>
-
+#include "platform/CurlLibrary.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/Url.h"
 
 namespace plat {
 namespace fs = std::filesystem;
-
-namespace {
-
-void initCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-}  // namespace
 
 struct Downloader::Impl {
     // One download from start to report.
@@ -43,6 +34,7 @@ struct Downloader::Impl {
         char curlError[CURL_ERROR_SIZE] = {};
     };
 
+    std::optional<CurlLibrary> curl;  // loaded with the first network download
     CURLM* multi = nullptr;
     fs::path folder;
     std::chrono::milliseconds connectTimeout = kDefaultConnectTimeout;
@@ -55,20 +47,26 @@ struct Downloader::Impl {
     bool polling = false;
     int generation = 0;  // raised by clear(), so that a poll stops delivering what was cancelled
 
-    Impl() {
-        initCurlOnce();
-        multi = curl_multi_init();
-    }
     ~Impl() {
         clear();
-        if (multi) curl_multi_cleanup(multi);
+        if (multi) curl->multi_cleanup(multi);
+    }
+
+    // The multi handle, made with the first network download; false when libcurl is missing.
+    bool startCurl() {
+        if (multi) return true;
+        const CurlLibrary* library = CurlLibrary::get();
+        if (!library) return false;
+        curl = *library;
+        multi = curl->multi_init();
+        return multi != nullptr;
     }
 
     void clear() {
         ++generation;
         for (auto& r : transfers) {
-            curl_multi_remove_handle(multi, r->easy);
-            curl_easy_cleanup(r->easy);
+            curl->multi_remove_handle(multi, r->easy);
+            curl->easy_cleanup(r->easy);
         }
         transfers.clear();
         waiting.clear();
@@ -143,11 +141,11 @@ struct Downloader::Impl {
             return;
         }
         if (code != CURLE_OK) {
-            emitError(r, r.curlError[0] ? r.curlError : curl_easy_strerror(code));
+            emitError(r, r.curlError[0] ? r.curlError : curl->easy_strerror(code));
             return;
         }
         long status = 0;
-        curl_easy_getinfo(r.easy, CURLINFO_RESPONSE_CODE, &status);
+        curl->easy_getinfo(r.easy, CURLINFO_RESPONSE_CODE, &status);
         if (status >= 400) {
             emitError(r, "HTTP status " + std::to_string(status));
             return;
@@ -206,48 +204,52 @@ struct Downloader::Impl {
     }
 
     void prepareTransfer(Request& r) {
-        CURLU* url = curl_url();
+        if (!startCurl()) {
+            r.failure = CurlLibrary::kMissing;
+            return;
+        }
+        CURLU* url = curl->url();
         char* scheme = nullptr;
         char* host = nullptr;
         char* path = nullptr;
-        bool ok = curl_url_set(url, CURLUPART_URL, r.address.c_str(), 0) == CURLUE_OK &&
-                  curl_url_get(url, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
-                  curl_url_get(url, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
-                  curl_url_get(url, CURLUPART_PATH, &path, 0) == CURLUE_OK && host[0] != '\0' &&
+        bool ok = url && curl->url_set(url, CURLUPART_URL, r.address.c_str(), 0) == CURLUE_OK &&
+                  curl->url_get(url, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+                  curl->url_get(url, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
+                  curl->url_get(url, CURLUPART_PATH, &path, 0) == CURLUE_OK && host[0] != '\0' &&
                   (std::strcmp(scheme, "http") == 0 || std::strcmp(scheme, "https") == 0);
         if (!ok) r.failure = "malformed address \"" + r.address + "\"";
         else if (r.autoSave) ok = takeFileName(r, path);
-        curl_free(scheme);
-        curl_free(host);
-        curl_free(path);
-        curl_url_cleanup(url);
+        curl->free(scheme);
+        curl->free(host);
+        curl->free(path);
+        curl->url_cleanup(url);
         if (!ok) return;
 
-        r.easy = curl_easy_init();
+        r.easy = curl->easy_init();
         if (!r.easy) {
             r.failure = "cannot start a transfer";
             return;
         }
         CURL* e = r.easy;
-        curl_easy_setopt(e, CURLOPT_URL, r.address.c_str());
-        curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
-        curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(connectTimeout.count()));
-        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(totalTimeout.count()));
-        curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
-        curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(r.maxBytes));
-        curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Impl::onData);
-        curl_easy_setopt(e, CURLOPT_WRITEDATA, &r);
-        curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &Impl::onProgress);
-        curl_easy_setopt(e, CURLOPT_XFERINFODATA, &r);
-        curl_easy_setopt(e, CURLOPT_ERRORBUFFER, r.curlError);
-        curl_easy_setopt(e, CURLOPT_PRIVATE, &r);
-        if (curl_multi_add_handle(multi, e) != CURLM_OK) {
-            curl_easy_cleanup(e);
+        curl->easy_setopt(e, CURLOPT_URL, r.address.c_str());
+        curl->easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl->easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl->easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+        curl->easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
+        curl->easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+        curl->easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(connectTimeout.count()));
+        curl->easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(totalTimeout.count()));
+        curl->easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
+        curl->easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(r.maxBytes));
+        curl->easy_setopt(e, CURLOPT_WRITEFUNCTION, &Impl::onData);
+        curl->easy_setopt(e, CURLOPT_WRITEDATA, &r);
+        curl->easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+        curl->easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &Impl::onProgress);
+        curl->easy_setopt(e, CURLOPT_XFERINFODATA, &r);
+        curl->easy_setopt(e, CURLOPT_ERRORBUFFER, r.curlError);
+        curl->easy_setopt(e, CURLOPT_PRIVATE, &r);
+        if (curl->multi_add_handle(multi, e) != CURLM_OK) {
+            curl->easy_cleanup(e);
             r.easy = nullptr;
             r.failure = "cannot start a transfer";
         }
@@ -271,11 +273,10 @@ struct Downloader::Impl {
         // Take this poll's work first: downloads started from a callback belong to the next poll.
         auto ready = std::move(waiting);
         waiting.clear();
-        int running = 0;
-        curl_multi_perform(multi, &running);
         std::vector<std::pair<std::unique_ptr<Request>, CURLcode>> done;
-        int left = 0;
-        while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+        int running = 0, left = 0;
+        if (multi) curl->multi_perform(multi, &running);
+        while (CURLMsg* msg = multi ? curl->multi_info_read(multi, &left) : nullptr) {
             if (msg->msg != CURLMSG_DONE) continue;
             for (auto it = transfers.begin(); it != transfers.end(); ++it) {
                 if ((*it)->easy != msg->easy_handle) continue;
@@ -296,8 +297,8 @@ struct Downloader::Impl {
         }
         for (auto& [r, code] : done) {
             if (gen == generation) finishTransfer(*r, code);
-            curl_multi_remove_handle(multi, r->easy);
-            curl_easy_cleanup(r->easy);
+            curl->multi_remove_handle(multi, r->easy);
+            curl->easy_cleanup(r->easy);
         }
         polling = false;
     }

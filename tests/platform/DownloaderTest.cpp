@@ -6,6 +6,7 @@
 #include <fstream>
 #include <thread>
 
+#include "platform/CurlLibrary.h"
 #include "platform/Downloader.h"
 #include "platform/LocalHttpServer.h"
 #include "platform/Log.h"
@@ -273,6 +274,37 @@ TEST_F(DownloaderTest, ListenersMayUnsubscribeAndStartDownloadsFromCallbacks) {
     EXPECT_EQ(rec.events, (std::vector<std::string>{"progress", "completed", "saved", "progress", "completed",
                                                     "saved"}));
     EXPECT_EQ(rec.data, "second");
+}
+
+// libcurl is opened at the first network download. Without it every network download fails through the error
+// callback alone, with a log line, and local files are still read.
+TEST_F(DownloaderTest, WithoutLibcurlNetworkDownloadsFailAndLocalReadsStillWork) {
+    LocalHttpServer server;
+    writeFile(root / "in" / "a.txt", "local bytes");
+    plat::CurlLibrary::useFile("libcurl-missing.so.0");
+    struct Restore {
+        ~Restore() { plat::CurlLibrary::useFile(plat::CurlLibrary::kFile); }
+    } restore;
+    plat::Log::startCapture();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        rec = {};
+        downloader.download(server.url("/files/content.plist"));
+        EXPECT_TRUE(rec.events.empty());
+        pump();
+        EXPECT_EQ(rec.events, kFailure);
+        EXPECT_EQ(rec.error, plat::CurlLibrary::kMissing);
+    }
+    EXPECT_TRUE(plat::Log::contains("cannot use libcurl-missing.so.0"));
+    EXPECT_TRUE(plat::Log::contains("failed: libcurl is not available"));
+    plat::Log::stopCapture();
+    EXPECT_TRUE(savedFolderEntries().empty());
+
+    rec = {};
+    downloader.download((root / "in" / "a.txt").string(), true, true);
+    pump();
+    EXPECT_EQ(rec.events, kSuccess);
+    EXPECT_EQ(rec.data, "local bytes");
 }
 
 TEST_F(DownloaderTest, CancelAllDropsPendingDownloadsSilently) {
