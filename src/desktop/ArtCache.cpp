@@ -1,10 +1,9 @@
 // Loading and caching of art files, emoji placeholder pictures and rendered texts.
 #include "desktop/ArtCache.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 
+#include "desktop/ImageLibrary.h"
 #include "platform/Log.h"
 
 namespace desk {
@@ -38,8 +37,9 @@ SDL_Texture* ArtCache::art(const std::string& spritePath) {
     SdlPtr<SDL_Texture> tex;
     std::filesystem::path file = artDir_ / (spritePath + ".png");
     std::error_code ec;
-    if (!spritePath.empty() && std::filesystem::is_regular_file(file, ec)) {
-        SdlPtr<SDL_Surface> s(IMG_Load(file.c_str()));
+    const ImageLibrary* image = nullptr;
+    if (!spritePath.empty() && std::filesystem::is_regular_file(file, ec) && (image = ImageLibrary::get())) {
+        SdlPtr<SDL_Surface> s(image->Load(file.c_str()));
         if (!s) plat::Log::warningf("art: cannot read {}: {}", file.string(), IMG_GetError());
         tex = toTexture(renderer_, s.get());
     }
@@ -60,12 +60,21 @@ SdlPtr<SDL_Texture> ArtCache::makePlaceholder(const std::string& spritePath) {
     return toTexture(renderer_, glyph.get());
 }
 
+// One face for every size: a face of its own per size cost about a millisecond each at its first text, in the
+// shaping tables read again.
 TTF_Font* ArtCache::font(int pixelSize) {
-    auto it = fonts_.find(pixelSize);
-    if (it != fonts_.end()) return it->second.get();
-    SdlPtr<TTF_Font> f(TTF_OpenFont(kTextFont, pixelSize));
-    if (!f) plat::Log::warningf("art: cannot open {}: {}", kTextFont, TTF_GetError());
-    return fonts_.emplace(pixelSize, std::move(f)).first->second.get();
+    if (!textFont_) {
+        if (textFontFailed_) return nullptr;
+        textFont_.reset(TTF_OpenFont(kTextFont, pixelSize));
+        if (!textFont_) {
+            textFontFailed_ = true;
+            plat::Log::warningf("art: cannot open {}: {}", kTextFont, TTF_GetError());
+            return nullptr;
+        }
+        textFontSize_ = pixelSize;
+    }
+    if (pixelSize != textFontSize_ && TTF_SetFontSize(textFont_.get(), pixelSize) == 0) textFontSize_ = pixelSize;
+    return textFontSize_ == pixelSize ? textFont_.get() : nullptr;
 }
 
 TextTexture ArtCache::text(const std::string& utf8, int pixelSize, int wrapWidth, TextAlign align) {

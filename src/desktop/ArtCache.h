@@ -56,7 +56,9 @@ private:
     SdlPtr<SDL_Texture> white_;
     std::unordered_map<std::string, SdlPtr<SDL_Texture>> art_;  // null entries remember a missing file
     std::unordered_map<std::string, SdlPtr<SDL_Texture>> placeholders_;
-    std::map<int, SdlPtr<TTF_Font>> fonts_;
+    SdlPtr<TTF_Font> textFont_;  // at textFontSize_ pixels
+    int textFontSize_ = 0;
+    bool textFontFailed_ = false;
     struct CachedText {
         SdlPtr<SDL_Texture> texture;
         int width = 0, height = 0;

@@ -1,13 +1,13 @@
 // Start-up, the game loop with its fixed 60 Hz step, window events, the screenshot and the orderly quit.
 #include "desktop/DesktopApp.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <chrono>
 #include <random>
 
 #include "desktop/ArtCache.h"
+#include "desktop/ImageLibrary.h"
+#include "desktop/MixerLibrary.h"
 #include "desktop/Painter.h"
 #include "desktop/PlaceholderScene.h"
 #include "desktop/ReferenceCanvas.h"
@@ -50,8 +50,8 @@ DesktopApp::~DesktopApp() {
     window_.reset();
     if (sdlStarted_) {
         TTF_Quit();
-        IMG_Quit();
-        Mix_Quit();
+        if (const ImageLibrary* image = ImageLibrary::ifLoaded()) image->Quit();
+        if (const MixerLibrary* mixer = MixerLibrary::ifLoaded()) mixer->Quit();
         SDL_Quit();
     }
 }
@@ -63,7 +63,6 @@ bool DesktopApp::openWindow() {
         return false;
     }
     sdlStarted_ = true;
-    IMG_Init(IMG_INIT_PNG);
     if (TTF_Init() != 0) {
         plat::Log::errorf("desktop: cannot start SDL_ttf: {}", TTF_GetError());
         return false;
@@ -223,8 +222,10 @@ bool DesktopApp::saveScreenshot() {
         auto* row = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(shot->pixels) + y * shot->pitch);
         for (int x = 0; x < w; ++x) row[x] |= 0xFF000000u;
     }
-    if (IMG_SavePNG(shot.get(), options_.screenshot.c_str()) != 0) {
-        plat::Log::errorf("desktop: cannot write {}: {}", options_.screenshot, IMG_GetError());
+    const ImageLibrary* image = ImageLibrary::get();
+    if (!image || image->SavePNG(shot.get(), options_.screenshot.c_str()) != 0) {
+        plat::Log::errorf("desktop: cannot write {}: {}", options_.screenshot,
+                          image ? IMG_GetError() : ImageLibrary::kFile);
         return false;
     }
     plat::Log::infof("desktop: saved the frame as {}", options_.screenshot);

@@ -2,19 +2,19 @@
 #include "desktop/PngCheck.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
-
 #include <cstdio>
 
+#include "desktop/ImageLibrary.h"
 #include "desktop/PixelStats.h"
 #include "desktop/SdlPtr.h"
 
 namespace desk {
 
 int PngCheck::run(const std::string& file) {
-    SdlPtr<SDL_Surface> loaded(IMG_Load(file.c_str()));
+    const ImageLibrary* image = ImageLibrary::get();
+    SdlPtr<SDL_Surface> loaded(image ? image->Load(file.c_str()) : nullptr);
     if (!loaded) {
-        std::fprintf(stderr, "check-png: cannot read %s: %s\n", file.c_str(), IMG_GetError());
+        std::fprintf(stderr, "check-png: cannot read %s: %s\n", file.c_str(), image ? IMG_GetError() : ImageLibrary::kFile);
         return 2;
     }
     SdlPtr<SDL_Surface> argb(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));

@@ -84,9 +84,13 @@ void SceneRenderer::draw(eng::Engine& engine, const ReferenceCanvas& canvas) {
     eng::Rect vp = canvas.viewport();
     SDL_Rect clip{static_cast<int>(std::floor(vp.x)), static_cast<int>(std::floor(vp.y)),
                   static_cast<int>(std::ceil(vp.w)), static_cast<int>(std::ceil(vp.h))};
-    SDL_SetRenderDrawColor(r, 36, 38, 48, 255);
-    SDL_RenderFillRect(r, &clip);
     SDL_RenderSetClipRect(r, &clip);
+    // The backing goes through the textured path like everything else: a flat fill is one more pipeline that a
+    // software GL driver builds before it shows the first frame (a fifth of the present).
+    painter_.image(art_.white(),
+                   Quad::fromRect(static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.w),
+                                  static_cast<float>(clip.h)),
+                   {36, 38, 48, 255});
 
     scale_ = canvas.scale();
     const eng::Camera::View view = eng::Camera::mainView();

@@ -1,4 +1,4 @@
-// The desktop sound player: SDL_mixer plays "<sound dir>/<clip path>.ogg" or ".wav" when the file exists.
+// The desktop sound player: SDL_mixer (loaded when the device first opens) plays "<sound dir>/<clip path>.ogg" or ".wav" when the file exists.
 #pragma once
 
 #include <filesystem>
@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "desktop/MixerLibrary.h"
 #include "desktop/SdlPtr.h"
 #include "engine/AudioBackend.h"
 #include "engine/SilentAudioBackend.h"
@@ -34,13 +35,15 @@ public:
 
 private:
     static bool startAudio();
-    explicit SdlAudioBackend(std::filesystem::path soundDir) : soundDir_(std::move(soundDir)) {}
+    SdlAudioBackend(std::filesystem::path soundDir, const MixerLibrary& mix)
+        : soundDir_(std::move(soundDir)), mix_(mix) {}
     Mix_Chunk* chunk(const std::string& path);
     double lengthOf(const Mix_Chunk& chunk) const;
     int freeChannel();
     void release(eng::VoiceId voice);
 
     std::filesystem::path soundDir_;
+    const MixerLibrary& mix_;
     eng::SilentAudioBackend clock_;
     std::unordered_map<std::string, SdlPtr<Mix_Chunk>> chunks_;  // null entries remember a missing file
     std::map<eng::VoiceId, int> channels_;

@@ -2,10 +2,11 @@
 #pragma once
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
 #include <memory>
+
+#include "desktop/MixerLibrary.h"
 
 namespace desk {
 
@@ -15,7 +16,7 @@ struct SdlDeleter {
     void operator()(SDL_Texture* p) const { SDL_DestroyTexture(p); }
     void operator()(SDL_Surface* p) const { SDL_FreeSurface(p); }
     void operator()(TTF_Font* p) const { TTF_CloseFont(p); }
-    void operator()(Mix_Chunk* p) const { Mix_FreeChunk(p); }
+    void operator()(Mix_Chunk* p) const { MixerLibrary::ifLoaded()->FreeChunk(p); }  // made only once loaded
 };
 
 template <class T>
