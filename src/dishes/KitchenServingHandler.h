@@ -14,7 +14,8 @@ protected:
     bool tutorialRuns() const override { return Tutorial::isTutorial; }
 
     // On the second-day level the day-2 tutorial ends and the first taco plate's dish hides; on any other
-    // level the day-1 tutorial ends and the first burrito plate's dish hides.
+    // level the day-1 tutorial ends and the first burrito plate's dish hides. The tutorial's stand-in plate was
+    // served for that plate, so its dish is gone too: its food code is cleared, and no hidden dish is served later.
     void tutorialServed() override {
         Tutorial* t = Tutorial::instance.get();
         const RestaurantProfile* p = RestaurantProfile::of(this->restaurant());
@@ -22,6 +23,8 @@ protected:
         const bool day2 = GameSetting::Num_Levels == p->day2Level;
         t->FinishTutorial(day2 ? p->tutorialDay2 : p->tutorialDay1);
         eng::GameObject* plate = day2 ? t->btnDish2.get() : t->btnDish1.get();
-        if (eng::GameObject* dish = plate ? plate->find(day2 ? "Taco" : "Burrito") : nullptr) dish->setActive(false);
+        if (!plate) return;
+        if (eng::GameObject* dish = plate->find(day2 ? "Taco" : "Burrito")) dish->setActive(false);
+        if (auto* real = plate->getComponent<ServingHandler>()) real->idFood = 0;
     }
 };

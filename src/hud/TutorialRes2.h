@@ -3,4 +3,4 @@
 
 #include "hud/KitchenTutorial.h"
 
-class TutorialRes2 : public KitchenTutorial<TutorialRes2> {};
+class TutorialRes2 : public KitchenTutorial<TutorialRes2, 2> {};

@@ -3,4 +3,4 @@
 
 #include "hud/KitchenTutorial.h"
 
-class TutorialRes3 : public KitchenTutorial<TutorialRes3> {};
+class TutorialRes3 : public KitchenTutorial<TutorialRes3, 3> {};

@@ -3,4 +3,4 @@
 
 #include "hud/KitchenTutorial.h"
 
-class TutorialRes4 : public KitchenTutorial<TutorialRes4> {};
+class TutorialRes4 : public KitchenTutorial<TutorialRes4, 4> {};

@@ -3,4 +3,4 @@
 
 #include "hud/KitchenTutorial.h"
 
-class TutorialRes5 : public KitchenTutorial<TutorialRes5> {};
+class TutorialRes5 : public KitchenTutorial<TutorialRes5, 5> {};

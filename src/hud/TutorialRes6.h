@@ -3,4 +3,4 @@
 
 #include "hud/KitchenTutorial.h"
 
-class TutorialRes6 : public KitchenTutorial<TutorialRes6> {};
+class TutorialRes6 : public KitchenTutorial<TutorialRes6, 6> {};

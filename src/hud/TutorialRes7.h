@@ -3,4 +3,4 @@
 
 #include "hud/KitchenTutorial.h"
 
-class TutorialRes7 : public KitchenTutorial<TutorialRes7> {};
+class TutorialRes7 : public KitchenTutorial<TutorialRes7, 7> {};

@@ -403,19 +403,22 @@ TEST_F(BurritoKitchenTest, TheEndOfADragMovesTheRestaurantsTutorial) {
         play(c.restaurant);
         eng::GameObject* holder = make("Tutorial");
         int* step = nullptr;
+        bool* running = nullptr;
         if (c.restaurant == 2) {
             holder->addComponent<TutorialRes2>();
-            TutorialRes2::isTutorial = true;
+            running = &TutorialRes2::isTutorial;
             step = &TutorialRes2::CurrentStep;
         } else if (c.restaurant == 3) {
             holder->addComponent<TutorialRes3>();
-            TutorialRes3::isTutorial = true;
+            running = &TutorialRes3::isTutorial;
             step = &TutorialRes3::CurrentStep;
         } else {
             holder->addComponent<TutorialRes5>();
-            TutorialRes5::isTutorial = true;
+            running = &TutorialRes5::isTutorial;
             step = &TutorialRes5::CurrentStep;
         }
+        frames(1);  // the tutorial's own day choice first: past the second level it stops itself
+        *running = true;
         *step = c.stepBefore;
         // Dropped away from every plate: the salad springs back and the tutorial moves all the same.
         const eng::Vec3 at = find(std::string(kRoot) + "Supplies/btnSalad")->transform().position();
