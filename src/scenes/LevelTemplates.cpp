@@ -4,6 +4,7 @@
 #include "scenes/CongratualationTemplate.h"
 #include "scenes/CustomerTemplate.h"
 #include "scenes/FlightTemplate.h"
+#include "scenes/KitchenTutorialTemplates.h"
 #include "scenes/OrderTemplate.h"
 #include "scenes/PopupTemplate.h"
 #include "scenes/StationTemplates.h"
@@ -17,6 +18,7 @@ void registerLevelTemplates(eng::Resources& resources) {
     registerPopupTemplates(resources);
     registerCongratualationTemplates(resources);
     registerStationTemplates(resources);
+    registerKitchenTutorialTemplates(resources);
 }
 
 }  // namespace scenes

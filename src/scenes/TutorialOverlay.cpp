@@ -6,12 +6,6 @@
 
 #include "engine/GameObject.h"
 #include "hud/TutorialController.h"
-#include "hud/TutorialRes2.h"
-#include "hud/TutorialRes3.h"
-#include "hud/TutorialRes4.h"
-#include "hud/TutorialRes5.h"
-#include "hud/TutorialRes6.h"
-#include "hud/TutorialRes7.h"
 #include "level/GameManage.h"
 #include "scenes/CounterTemplate.h"
 #include "scenes/Ui.h"
@@ -19,27 +13,18 @@
 namespace scenes {
 
 void buildTutorialOverlay(GameManage& m, eng::GameObject* level, int restaurant) {
+    // Restaurants 2 to 7 get theirs from their templates, made by the food set-up.
+    if (restaurant != 1) return;
     eng::GameObject* overlay = ui::node(level, "Tutorial", {}, {1920, 1080});
     std::vector<eng::Ref<eng::GameObject>> panels;
     for (int i = 0; i < 26; ++i)
         panels.push_back(ui::hidden(ui::node(overlay, "Tutorial" + std::to_string(i), {}, {1920, 1080})));
-    switch (restaurant) {
-    case 1: {
-        auto* t = overlay->addComponent<TutorialController>();
-        t->Tutorial = panels;
-        // Over the pile of the first counter slot, which the first tutorial customer takes.
-        const eng::Vec3 pile = m.coins[3]->transform().localPosition;
-        t->handB5 = ui::hidden(ui::node(overlay, "handB5", {pile.x, pile.y + 100}, {80, 80}));
-        fitTutorialHand(t->handB5.get());
-        break;
-    }
-    case 2: overlay->addComponent<TutorialRes2>()->Tutorial = panels; break;
-    case 3: overlay->addComponent<TutorialRes3>()->Tutorial = panels; break;
-    case 4: overlay->addComponent<TutorialRes4>()->Tutorial = panels; break;
-    case 5: overlay->addComponent<TutorialRes5>()->Tutorial = panels; break;
-    case 6: overlay->addComponent<TutorialRes6>()->Tutorial = panels; break;
-    default: overlay->addComponent<TutorialRes7>()->Tutorial = panels; break;
-    }
+    auto* t = overlay->addComponent<TutorialController>();
+    t->Tutorial = panels;
+    // Over the pile of the first counter slot, which the first tutorial customer takes.
+    const eng::Vec3 pile = m.coins[3]->transform().localPosition;
+    t->handB5 = ui::hidden(ui::node(overlay, "handB5", {pile.x, pile.y + 100}, {80, 80}));
+    fitTutorialHand(t->handB5.get());
 }
 
 }  // namespace scenes

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/Ref.h"
+#include "engine/RefRemap.h"
 #include "stations/CookClock.h"
 #include "stations/StationTutorial.h"
 
@@ -21,6 +22,12 @@ public:
     // The restaurant's station controller on this clock's object or its nearest ancestor (its pan or machine).
     BurritoStation* ClickButton();
     int restaurant() const { return restaurant_; }
+
+    // A copied pan's clock ends the stages of the copy's station, not the original's.
+    void remapRefs(eng::RefRemap& r) override {
+        CookClock::remapRefs(r);
+        r(_clickButton);
+    }
 
 protected:
     explicit BurritoClock(int restaurant) : restaurant_(restaurant) {}

@@ -157,11 +157,11 @@ TEST_F(KitchenServing, ATutorialServeEndsTheTutorialDayOfItsLevel) {
         const char* key;
         const char* hidden;  // the dish child hidden on the tutorial's plate
     };
+    auto* tutorial = make("TutorialRes2")->addComponent<TutorialRes2>();
+    ASSERT_EQ(TutorialRes2::instance.get(), tutorial);
     for (const Case& c : {Case{32, "TutorialRes2Day2", "Taco"}, Case{31, "TutorialRes2Day1", "Burrito"}}) {
         SCOPED_TRACE(c.level);
         GS::Num_Levels = c.level;
-        TutorialRes2* tutorial = TutorialRes2::instance.get();
-        ASSERT_NE(tutorial, nullptr);
         tutorial->gameObject()->setActive(true);
         tutorial->btnDish1 = manage().ListDish_Bugger[0];
         tutorial->btnDish2 = manage().ListDish_Hotdog[0];

@@ -59,11 +59,12 @@ void KitchenParts::room() {
 void KitchenParts::pans(std::string_view roundFood, std::string_view squareFood) {
     for (int i = 0; i < kStationsPerLine; ++i) {
         const std::string n = std::to_string(i + 1);
-        Pan round = pan(rooms_.pans, "btnPan" + n, {column(i, -700), -260}, roundFood);
+        Pan round = pan(rooms_.pans, "btnPan" + n, {column(i, kFirstRoundPanAt.x), kFirstRoundPanAt.y}, roundFood);
         m_.Round_Pan.push_back(round.object);
         m_.Clock_Round.push_back(round.clock);
         m_.Meat.push_back(round.food);
-        Pan square = pan(rooms_.pans, "btnPanSquare" + n, {column(i, -700), -140}, squareFood);
+        Pan square =
+            pan(rooms_.pans, "btnPanSquare" + n, {column(i, kFirstSquarePanAt.x), kFirstSquarePanAt.y}, squareFood);
         m_.Square_Pan.push_back(square.object);
         m_.Clock_Square.push_back(square.clock);
         m_.Sausage.push_back(square.food);
@@ -72,11 +73,13 @@ void KitchenParts::pans(std::string_view roundFood, std::string_view squareFood)
 
 void KitchenParts::plates(std::string_view firstDish, std::string_view secondDish) {
     for (int i = 0; i < kStationsPerLine; ++i) {
-        Plate first = plate(rooms_.plates, "btnDish" + std::to_string(2 * i + 1), {column(i, -120), -260}, firstDish);
+        Plate first = plate(rooms_.plates, "btnDish" + std::to_string(2 * i + 1),
+                            {column(i, kFirstPlateAt.x), kFirstPlateAt.y}, firstDish);
         m_.ListDish_Bugger.push_back(first.object);
         m_.Bugger.push_back(first.dish);
         Plate second =
-            plate(rooms_.plates, "btnDish" + std::to_string(2 * i + 2), {column(i, -120), -140}, secondDish);
+            plate(rooms_.plates, "btnDish" + std::to_string(2 * i + 2),
+                  {column(i, kFirstSecondLinePlateAt.x), kFirstSecondLinePlateAt.y}, secondDish);
         m_.ListDish_Hotdog.push_back(second.object);
         m_.Hotdog.push_back(second.dish);
     }

@@ -19,6 +19,10 @@ namespace scenes {
 class KitchenParts {
 public:
     static constexpr int kStationsPerLine = 3;  // the most pans or plates an upgrade level gives a line
+    // Where the first station of each line stands in its room (the rooms cover the canvas); the others follow
+    // to its right.
+    static constexpr eng::Vec2 kFirstRoundPanAt{-700, -260}, kFirstSquarePanAt{-700, -140};
+    static constexpr eng::Vec2 kFirstPlateAt{-120, -260}, kFirstSecondLinePlateAt{-120, -140};
 
     KitchenParts(GameManage& manage, const KitchenRooms& rooms) : m_(manage), rooms_(rooms) {}
 
