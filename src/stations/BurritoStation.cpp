@@ -196,13 +196,8 @@ void BurritoStation::roundPanPressed() {
         // Restaurants 3 and 4 put the burrito on the cheese; the others on a bare plate.
         const int wanted = profile().flow == KitchenFlow::CheeseOnPlate ? kCheeseOnPlate : 1;
         const std::string burrito = upgraded(GS::restaurant(restaurant())->level(L::BurritoUp), "/burrito_1");
-        if (eng::GameObject* plate = Kit::advancePlate(*m, true, wanted, 2, burrito)) {
-            Kit::setServingCode(plate, profile().codeBase + 1);
+        if (foodOntoPlate(*m, true, wanted, 2, burrito, profile().codeBase + 1))
             BurritoComplete = CheeseComplete = ChilliComplete = false;
-            Kit::clearPan(*m, true, PanMeatID);
-            Kit::platePop(plate);
-            sound().Sound_TapFood();
-        }
         tutorial().moveTo(restaurant2 ? 8 : 6);
     } else if (burn) {
         binPan(true);
@@ -218,17 +213,24 @@ void BurritoStation::squarePanPressed() {
         const int wanted = restaurant2 ? 1 : 2;
         const std::string taco = upgraded(GS::restaurant(restaurant())->level(L::TacoUp),
                                           restaurant2 ? "/pasta-1" : "/taco_1");
-        if (eng::GameObject* plate = Kit::advancePlate(*m, false, wanted, wanted + 1, taco)) {
-            Kit::setServingCode(plate, restaurant2 ? kTacoMeatCode : profile().codeBase + 7);
+        if (foodOntoPlate(*m, false, wanted, wanted + 1, taco, restaurant2 ? kTacoMeatCode : profile().codeBase + 7))
             MeatCompletel = false;
-            Kit::clearPan(*m, false, PanSucsageID);
-            Kit::platePop(plate);
-            sound().Sound_TapFood();
-        }
         tutorial().moveTo(restaurant2 ? 14 : 13);
     } else if (burn) {
         binPan(false);
     }
+}
+
+// This pan's cooked food onto the first plate of its line at state `from`, which turns `to`; false when no
+// plate is there, and the food stays.
+bool BurritoStation::foodOntoPlate(GameManage& m, bool round, int from, int to, const std::string& sprite, int code) {
+    eng::GameObject* plate = Kit::advancePlate(m, round, from, to, sprite);
+    if (!plate) return false;
+    Kit::setServingCode(plate, code);
+    Kit::clearPan(m, round, round ? PanMeatID : PanSucsageID);
+    Kit::platePop(plate);
+    sound().Sound_TapFood();
+    return true;
 }
 
 void BurritoStation::placePlate(bool burrito) {

@@ -68,6 +68,7 @@ private:
     void tacoShellPressed();
     void roundPanPressed();
     void squarePanPressed();
+    bool foodOntoPlate(GameManage& m, bool round, int from, int to, const std::string& sprite, int code);
     void placePlate(bool burrito);
     void plateSupplyTutorial() const;
     void nachoPressed();
