@@ -44,13 +44,19 @@ std::optional<ClickReplay> ClickReplay::parse(std::string_view text, std::string
             error = "line " + std::to_string(number) + ": a frame number from 1 comes first";
             return std::nullopt;
         }
+        const std::size_t arrow = line.find(" -> ");
         if (kind == "tap" && !line.empty()) {
             step.kind = Step::Kind::Tap;
             step.path = std::string(line);
+        } else if (kind == "drag" && arrow != std::string_view::npos && !trimmed(line.substr(0, arrow)).empty() &&
+                   !trimmed(line.substr(arrow + 4)).empty()) {
+            step.kind = Step::Kind::Drag;
+            step.path = std::string(trimmed(line.substr(0, arrow)));
+            step.to = std::string(trimmed(line.substr(arrow + 4)));
         } else if (kind == "report" && line.empty()) {
             step.kind = Step::Kind::Report;
         } else {
-            error = "line " + std::to_string(number) + ": expected 'tap <object path>' or 'report'";
+            error = "line " + std::to_string(number) + ": expected 'tap <object path>', 'drag <object path> -> <object path>' or 'report'";
             return std::nullopt;
         }
         replay.steps_.push_back(std::move(step));

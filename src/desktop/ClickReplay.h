@@ -10,15 +10,17 @@
 namespace desk {
 
 // One step a line: "<frame> tap <object path>" presses the centre of that shown object in that frame and lets go
-// in the next; "<frame> report" writes the level's coins and station states to the log. Blank lines and lines
-// starting with '#' are skipped. Frames count from 1, as the program's loop does.
+// in the next; "<frame> drag <object path> -> <object path>" presses the first object's centre, moves over a few
+// frames and lets go over the second; "<frame> report" writes the level's coins and station states to the log.
+// Blank lines and lines starting with '#' are skipped. Frames count from 1, as the program's loop does.
 class ClickReplay {
 public:
     struct Step {
-        enum class Kind { Tap, Report };
+        enum class Kind { Tap, Drag, Report };
         int frame = 0;
         Kind kind = Kind::Tap;
         std::string path;
+        std::string to;  // where a drag lets go
     };
 
     // Nothing, with the line and its fault in `error`, for a file that cannot be read or a line that is not a step.

@@ -156,37 +156,60 @@ bool DesktopApp::pollEvents() {
 }
 
 void DesktopApp::playReplay(int frame) {
+    constexpr int kDragMoves = 4;
     int ww = 1, wh = 1, pw = 1, ph = 1;
     SDL_GetWindowSize(window_.get(), &ww, &wh);
     SDL_GetRendererOutputSize(renderer_.get(), &pw, &ph);
     const ReferenceCanvas canvas(pw, ph);
-    auto push = [](Uint32 type, eng::Vec2 at) {
+    auto push = [](std::uint32_t type, eng::Vec2 at) {
         SDL_Event e{};
         e.type = type;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.button.clicks = 1;
-        e.button.x = static_cast<Sint32>(at.x);
-        e.button.y = static_cast<Sint32>(at.y);
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.state = SDL_BUTTON_LMASK;
+            e.motion.x = static_cast<Sint32>(at.x);
+            e.motion.y = static_cast<Sint32>(at.y);
+        } else {
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            e.button.clicks = 1;
+            e.button.x = static_cast<Sint32>(at.x);
+            e.button.y = static_cast<Sint32>(at.y);
+        }
         SDL_PushEvent(&e);
     };
-    for (eng::Vec2 at : releases_) push(SDL_MOUSEBUTTONUP, at);
-    releases_.clear();
-    for (const ClickReplay::Step& step : replay_->due(frame)) {
-        if (step.kind == ClickReplay::Step::Kind::Report) {
-            reportLevel(frame);
-            continue;
-        }
-        eng::GameObject* target = engine_->find(step.path);
+    std::erase_if(mouseLater_, [&](const MouseEvent& m) {
+        if (m.frame != frame) return false;
+        push(m.type, m.at);
+        return true;
+    });
+    // An object's centre in window coordinates (the drawable may have more pixels than the window).
+    auto centre = [&](const std::string& path, eng::Vec2& at) {
+        eng::GameObject* target = engine_->find(path);
         if (!target) {
-            plat::Log::warningf("replay: frame {}: no shown object {}", frame, step.path);
-            continue;
+            plat::Log::warningf("replay: frame {}: no shown object {}", frame, path);
+            return false;
         }
-        // The object's centre in window coordinates (the drawable may have more pixels than the window).
         const eng::Vec2 pixel = canvas.fromEngineScreen(eng::UiLayout::screenCenter(target->transform()));
-        const eng::Vec2 at{pixel.x * ww / std::max(pw, 1), pixel.y * wh / std::max(ph, 1)};
-        push(SDL_MOUSEBUTTONDOWN, at);
-        releases_.push_back(at);
+        at = {pixel.x * ww / std::max(pw, 1), pixel.y * wh / std::max(ph, 1)};
+        return true;
+    };
+    for (const ClickReplay::Step& step : replay_->due(frame)) {
+        eng::Vec2 from, to;
+        switch (step.kind) {
+        case ClickReplay::Step::Kind::Report: reportLevel(frame); break;
+        case ClickReplay::Step::Kind::Tap:
+            if (!centre(step.path, from)) break;
+            push(SDL_MOUSEBUTTONDOWN, from);
+            mouseLater_.push_back({frame + 1, SDL_MOUSEBUTTONUP, from});
+            break;
+        case ClickReplay::Step::Kind::Drag:
+            if (!centre(step.path, from) || !centre(step.to, to)) break;
+            push(SDL_MOUSEBUTTONDOWN, from);
+            for (int i = 1; i <= kDragMoves; ++i)
+                mouseLater_.push_back({frame + i, SDL_MOUSEMOTION, from + (to - from) * (static_cast<float>(i) / kDragMoves)});
+            mouseLater_.push_back({frame + kDragMoves + 1, SDL_MOUSEBUTTONUP, to});
+            break;
+        }
     }
 }
 

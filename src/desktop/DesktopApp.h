@@ -1,6 +1,7 @@
 // The desktop program: window, fixed-step game loop, drawing, input, sound and the screenshot of the last frame.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -42,8 +43,8 @@ private:
     // False once the window was closed.
     bool pollEvents();
     void drawFrame();
-    // Pushes this frame's replayed taps into the window's event queue (the release of a tap comes a frame
-    // later) and writes its reports.
+    // Pushes this frame's replayed taps and drags into the window's event queue (the release of a tap comes a
+    // frame later, a drag's moves and release over the frames after it) and writes its reports.
     void playReplay(int frame);
     void reportLevel(int frame) const;
     bool saveScreenshot();
@@ -64,7 +65,12 @@ private:
     bool soundOpen_ = false;
     bool menuShown_ = false;
     std::optional<ClickReplay> replay_;
-    std::vector<eng::Vec2> releases_;  // window points of the taps pressed in the frame before
+    struct MouseEvent {
+        int frame;
+        std::uint32_t type;  // SDL event type
+        eng::Vec2 at;        // window point
+    };
+    std::vector<MouseEvent> mouseLater_;  // replayed moves and releases, by the frame they are due
 };
 
 }  // namespace desk
