@@ -61,11 +61,29 @@ void BM_ThreeLevelQueriesCold(benchmark::State& state) {
     loadLevel(state, 1);
     int level = 0;
     for (auto _ : state) {
-        DatabaseFile::forgetChecks();  // as at the first level of a launch: the local copy is checked again
+        DatabaseFile::forgetChecks();  // as at the first level of a launch: the local copy is looked at again
         loadLevel(state, level++ % 280 + 1);
     }
 }
 BENCHMARK(BM_ThreeLevelQueriesCold)->Unit(benchmark::kMicrosecond);
+
+// The same when the local copy's bytes are not those that passed last (a first launch, a write since): the full
+// check runs.
+void BM_ThreeLevelQueriesColdFullCheck(benchmark::State& state) {
+    ShippedDatabase db;
+    if (!db.ready()) return state.SkipWithError("no content/Skilloro5.db");
+    loadLevel(state, 1);
+    const fs::path note = DatabaseFile::localPath().string() + ".checked";
+    int level = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::remove(note);
+        DatabaseFile::forgetChecks();
+        state.ResumeTiming();
+        loadLevel(state, level++ % 280 + 1);
+    }
+}
+BENCHMARK(BM_ThreeLevelQueriesColdFullCheck)->Unit(benchmark::kMicrosecond);
 
 void BM_FirstUseCopy(benchmark::State& state) {
     ShippedDatabase db;

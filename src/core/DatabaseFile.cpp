@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <vector>
@@ -120,14 +122,20 @@ int levelsPresent(SQLite::Database& db) {
     return found;
 }
 
+// A read connection as the open procedure hands them out: read-only, hardened.
+std::shared_ptr<SQLite::Database> readConnection(const fs::path& file) {
+    auto db = std::make_shared<SQLite::Database>(file.string(), SQLite::OPEN_READONLY);
+    DatabaseFile::harden(*db);
+    return db;
+}
+
 // The check of a file as stat found it (null when stat failed); a fit file's connection comes back too (read-only
 // and hardened), for the readers to keep.
 Verdict checkNow(const fs::path& file, const struct stat* found, std::shared_ptr<SQLite::Database>& connection) {
     if (!found || !S_ISREG(found->st_mode)) return unfit("no such file");
     if (found->st_size == 0) return unfit("the file is empty");
     try {
-        auto db = std::make_shared<SQLite::Database>(file.string(), SQLite::OPEN_READONLY);
-        DatabaseFile::harden(*db);
+        auto db = readConnection(file);
         {
             // One read transaction for the whole check: the file is locked and its header read once.
             SQLite::Transaction reading(*db);
@@ -180,6 +188,52 @@ std::map<std::string, KeptCheck>& keptChecks() {
     return kept;
 }
 
+// The bytes of the local copy that last passed the full check, remembered across launches in a file beside it:
+// the same bytes pass again, so a launch that finds them unchanged (same size, same hash of every byte) opens
+// the copy without checking it again. Any change, a damaged page as much as a write of the game, checks again.
+struct PassedBytes {
+    std::uintmax_t size = 0;
+    std::size_t hash = 0;
+};
+
+// A larger local copy is checked in full at each launch rather than read whole to be hashed.
+constexpr off_t kMostHashedBytes = 64 << 20;
+
+// Names what the check asks and the SQLite that made it: a new check or library checks the copy again.
+std::string passedTag() { return fmt::format("level-check 1 sqlite {}", sqlite3_libversion_number()); }
+
+fs::path passedRecord(const fs::path& file) { return fs::path(file.string() + ".checked"); }
+
+// The record as this launch knows it: read from its file at the first look.
+struct KeptPassed {
+    std::string file;  // the copy it was read for; empty until then
+    std::optional<PassedBytes> bytes;
+};
+
+KeptPassed& keptPassed() {
+    static KeptPassed kept;
+    return kept;
+}
+
+std::optional<PassedBytes> lastPassed(const fs::path& file) {
+    KeptPassed& kept = keptPassed();
+    if (kept.file != file.string()) {
+        kept = {file.string(), std::nullopt};
+        std::ifstream in(passedRecord(file));
+        std::string tag;
+        PassedBytes p;
+        if (std::getline(in, tag) && tag == passedTag() && in >> p.size >> p.hash) kept.bytes = p;
+    }
+    return kept.bytes;
+}
+
+void rememberPassed(const fs::path& file, const PassedBytes& bytes) {
+    keptPassed() = {file.string(), bytes};
+    // Not synced: a record lost or torn only means one more full check.
+    std::ofstream out(passedRecord(file), std::ios::trunc);
+    out << passedTag() << '\n' << bytes.size << ' ' << bytes.hash << '\n';
+}
+
 // The check, or its kept result while the file is the one it was made on (same file, size and modification time).
 // A fit file's checked connection becomes the readers' kept one, so that the first read opens nothing more.
 Verdict inspect(const fs::path& file) {
@@ -191,9 +245,28 @@ Verdict inspect(const fs::path& file) {
     }
     auto it = keptChecks().find(file.string());
     if (it != keptChecks().end() && sameFile(it->second.file, now)) return it->second.verdict;
+
+    // The local copy, unchanged since it last passed, needs no check beyond its bytes.
+    std::optional<PassedBytes> bytes;
+    if (file == DatabaseFile::localPath() && S_ISREG(now.st_mode) && now.st_size <= kMostHashedBytes) {
+        if (std::optional<std::string> content = plat::Paths::readFile(file))
+            bytes = PassedBytes{content->size(), std::hash<std::string_view>{}(*content)};
+        std::optional<PassedBytes> passed = lastPassed(file);
+        if (bytes && passed && bytes->size == passed->size && bytes->hash == passed->hash) {
+            try {
+                checked = readConnection(file);
+                keptChecks()[file.string()] = KeptCheck{now, {}};
+                keptReader() = {file.string(), now, std::move(checked)};
+                return {};
+            } catch (const std::exception&) {
+                // Checked in full below.
+            }
+        }
+    }
     Verdict found = checkNow(file, &now, checked);
     if (found.kind != Verdict::Busy) keptChecks()[file.string()] = KeptCheck{now, found};
     if (checked) keptReader() = {file.string(), now, std::move(checked)};
+    if (found.kind == Verdict::Fit && bytes) rememberPassed(file, *bytes);
     return found;
 }
 
@@ -212,6 +285,7 @@ std::optional<std::string> DatabaseFile::problem(const fs::path& file) {
 void DatabaseFile::forgetChecks() {
     keptChecks().clear();
     keptReader() = {};
+    keptPassed() = {};
 }
 
 void DatabaseFile::harden(SQLite::Database& db) {

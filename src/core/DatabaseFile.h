@@ -48,9 +48,11 @@ public:
     // What makes a file unfit to serve as the level database, or nothing when it is fit: it must open read-only,
     // pass PRAGMA quick_check, hold the tables and columns the game reads and nothing but them and their indexes
     // (no trigger, no view), and a GamePlay row for each of the 280 levels. The result is kept until the file is
-    // replaced or its size or modification time changes; a fit file's connection serves the readers next.
+    // replaced or its size or modification time changes; a fit file's connection serves the readers next. The
+    // bytes of a local copy that passed are noted beside it ("<name>.checked"): at a later launch the same bytes
+    // pass without the full check, and any other bytes get it.
     static std::optional<std::string> problem(const std::filesystem::path& file);
-    // Forgets the kept check results and the kept read connection, as at a launch.
+    // Forgets the kept check results, the kept read connection and the note of passed bytes, as at a launch.
     static void forgetChecks();
     // Sets a new connection to the level database to trust nothing in the file's schema: SQLite's defensive
     // mode on, trusted_schema off. Every connection gets it before its first statement.

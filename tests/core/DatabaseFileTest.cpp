@@ -268,6 +268,35 @@ TEST_F(DatabaseFileTest, ADamagedOrReplacedLocalCopyIsFoundThoughItsSizeAndTimeS
     }
 }
 
+// A launch opens a local copy whose bytes passed the check before without checking it again; the note of those
+// bytes lies beside the copy. A missing, torn or outdated note only costs a full check, which notes them anew.
+TEST_F(DatabaseFileTest, TheNoteOfPassedBytesIsRewrittenWhenItDoesNotFit) {
+    const fs::path note = fs::path(local().string() + ".checked");
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+    };
+    const Case cases[] = {
+        {"no note", [&] { fs::remove(note); }},
+        {"torn note", [&] { ASSERT_TRUE(plat::Paths::writeFile(note, "level-check")); }},
+        {"note of other bytes", [&] {
+             std::string text = test::readBytes(note);
+             ASSERT_TRUE(plat::Paths::writeFile(note, text.substr(0, text.rfind(' ')) + " 12345\n"));
+         }},
+    };
+    test::writeLevelDatabase(packed(), kPacked);
+    test::writeLevelDatabase(local(), kLocal);
+    ASSERT_EQ(markerRead(), kLocal);
+    const std::string written = test::readBytes(note);
+    ASSERT_FALSE(written.empty()) << "a full check that passes notes the bytes";
+    for (const Case& c : cases) {
+        c.spoil();
+        DatabaseFile::forgetChecks();
+        EXPECT_EQ(markerRead(), kLocal) << c.what;
+        EXPECT_EQ(test::readBytes(note), written) << c.what;
+    }
+}
+
 // Nothing in a file's schema is trusted: no function with side effects from a trigger or view, no schema writes.
 TEST_F(DatabaseFileTest, EveryConnectionTrustsNothingInTheSchema) {
     test::writeLevelDatabase(packed(), kPacked);
