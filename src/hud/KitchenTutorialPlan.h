@@ -18,7 +18,8 @@ struct KitchenTutorialPlan {
     eng::Vec3 squarePanCopyAt;
     // The step-4 pan copy plays the cheese stage ("CookBurrito"): the restaurants whose cheese cooks on the pan.
     bool cheeseCookedOnCopy;
-    // Step 5 shows panel 4's hand, pointing at the pan.
+    // Step 5 shows panel 4's hand, pointing at the pan. Restaurant 5 shows it too: without it nothing there
+    // tells the player when to tap the pan.
     bool handAtStepFive;
 
     static const KitchenTutorialPlan* of(int restaurant);
@@ -31,7 +32,7 @@ inline constexpr std::array<KitchenTutorialPlan, 6> table{{
     {2, false, false, 10, false, {},                   true,  false},
     {3, true,  true,  8,  true,  {343.4f, -195.6f, 0}, false, true},
     {4, false, true,  8,  false, {},                   false, true},
-    {5, false, true,  8,  false, {},                   true,  false},
+    {5, false, true,  8,  false, {},                   true,  true},
     {6, false, true,  8,  false, {},                   true,  true},
     {7, false, true,  8,  false, {},                   true,  true},
 }};
