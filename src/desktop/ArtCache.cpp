@@ -20,10 +20,23 @@ SdlPtr<SDL_Texture> toTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
 
 }  // namespace
 
-ArtCache::ArtCache(SDL_Renderer* renderer, std::filesystem::path artDir)
-    : renderer_(renderer), artDir_(std::move(artDir)), table_(PlaceholderTable::load(artDir_ / "placeholders.txt")) {
-    emojiFont_.reset(TTF_OpenFont(kEmojiFont, kEmojiFontSize));
-    if (!emojiFont_) plat::Log::warningf("art: no emoji font ({}), placeholders are plain panels", TTF_GetError());
+ArtCache::Fonts ArtCache::openFonts() {
+    Fonts fonts{SdlPtr<TTF_Font>(TTF_OpenFont(kTextFont, kFirstTextSize)),
+                SdlPtr<TTF_Font>(TTF_OpenFont(kEmojiFont, kEmojiFontSize))};
+    int w = 0, h = 0;
+    if (fonts.text) TTF_SizeUTF8(fonts.text.get(), "Skilloro", &w, &h);  // reads the shaping tables
+    return fonts;
+}
+
+ArtCache::ArtCache(SDL_Renderer* renderer, std::filesystem::path artDir, Fonts fonts)
+    : renderer_(renderer),
+      artDir_(std::move(artDir)),
+      table_(PlaceholderTable::load(artDir_ / "placeholders.txt")),
+      emojiFont_(std::move(fonts.emoji)),
+      textFont_(std::move(fonts.text)),
+      textFontSize_(kFirstTextSize) {
+    if (!emojiFont_) plat::Log::warningf("art: no emoji font ({}), placeholders are plain panels", kEmojiFont);
+    if (!textFont_) plat::Log::warningf("art: cannot open {}; no texts", kTextFont);
     SdlPtr<SDL_Surface> px(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888));
     if (px) {
         SDL_FillRect(px.get(), nullptr, 0xFFFFFFFFu);
@@ -63,16 +76,7 @@ SdlPtr<SDL_Texture> ArtCache::makePlaceholder(const std::string& spritePath) {
 // One face for every size: a face of its own per size cost about a millisecond each at its first text, in the
 // shaping tables read again.
 TTF_Font* ArtCache::font(int pixelSize) {
-    if (!textFont_) {
-        if (textFontFailed_) return nullptr;
-        textFont_.reset(TTF_OpenFont(kTextFont, pixelSize));
-        if (!textFont_) {
-            textFontFailed_ = true;
-            plat::Log::warningf("art: cannot open {}: {}", kTextFont, TTF_GetError());
-            return nullptr;
-        }
-        textFontSize_ = pixelSize;
-    }
+    if (!textFont_) return nullptr;
     if (pixelSize != textFontSize_ && TTF_SetFontSize(textFont_.get(), pixelSize) == 0) textFontSize_ = pixelSize;
     return textFontSize_ == pixelSize ? textFont_.get() : nullptr;
 }

@@ -24,8 +24,17 @@ enum class TextAlign { Left, Center, Right };
 
 class ArtCache {
 public:
+    // The text and emoji faces, either null when it cannot be opened. They need no renderer, so the front end
+    // opens them on a second thread while it makes the window and the renderer; the text face's shaping tables
+    // are read then too, rather than at the first text drawn.
+    struct Fonts {
+        SdlPtr<TTF_Font> text;  // at kFirstTextSize pixels
+        SdlPtr<TTF_Font> emoji;
+    };
+    static Fonts openFonts();
+
     // artDir holds "<sprite path>.png" files and the placeholder table.
-    ArtCache(SDL_Renderer* renderer, std::filesystem::path artDir);
+    ArtCache(SDL_Renderer* renderer, std::filesystem::path artDir, Fonts fonts);
     ArtCache(const ArtCache&) = delete;
     ArtCache& operator=(const ArtCache&) = delete;
 
@@ -44,6 +53,7 @@ public:
     static constexpr const char* kTextFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     static constexpr const char* kEmojiFont = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
     static constexpr int kEmojiFontSize = 109;  // the colour font's only bitmap size
+    static constexpr int kFirstTextSize = 32;
 
 private:
     TTF_Font* font(int pixelSize);
@@ -58,7 +68,6 @@ private:
     std::unordered_map<std::string, SdlPtr<SDL_Texture>> placeholders_;
     SdlPtr<TTF_Font> textFont_;  // at textFontSize_ pixels
     int textFontSize_ = 0;
-    bool textFontFailed_ = false;
     struct CachedText {
         SdlPtr<SDL_Texture> texture;
         int width = 0, height = 0;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <future>
 #include <random>
 
 #include "desktop/ArtCache.h"
@@ -67,6 +68,8 @@ bool DesktopApp::openWindow() {
         plat::Log::errorf("desktop: cannot start SDL_ttf: {}", TTF_GetError());
         return false;
     }
+    // The faces open on a second thread meanwhile: nothing else uses SDL_ttf until they are in.
+    std::future<ArtCache::Fonts> fonts = std::async(std::launch::async, &ArtCache::openFonts);
     window_.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.window.width,
                                    options_.window.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) {
@@ -86,7 +89,7 @@ bool DesktopApp::openWindow() {
     plat::Log::infof("desktop: {}x{} window, {} renderer{}", options_.window.width, options_.window.height,
                      info.name ? info.name : "?", vsync_ ? " with vsync" : "");
     painter_ = std::make_unique<Painter>(renderer_.get());
-    art_ = std::make_unique<ArtCache>(renderer_.get(), std::filesystem::path(options_.dataDir) / "art");
+    art_ = std::make_unique<ArtCache>(renderer_.get(), std::filesystem::path(options_.dataDir) / "art", fonts.get());
     sceneRenderer_ = std::make_unique<SceneRenderer>(*art_, *painter_);
     input_ = std::make_unique<SdlInput>();
     return true;
