@@ -13,6 +13,7 @@
 #include "core/RestaurantProfile.h"
 #include "core/SetData.h"
 #include "dishes/ServingHandler.h"
+#include "engine/UiLayout.h"
 #include "hud/KitchenTutorials.h"
 #include "hud/PauseGameControll.h"
 #include "level/LevelPick.h"
@@ -227,8 +228,29 @@ TEST_F(KitchenTutorialTest, TheDayIsChosenByTheLevelAndTheStoredDays) {
         EXPECT_EQ(overlay(r)->activeSelf(), !c.hides);
         EXPECT_EQ(s.running, !c.hides);
         EXPECT_EQ(s.step, c.step >= 0 ? c.step : 99);
+        if (c.step < 0 && !c.hides) {
+            // The overlay as it was made, with no panel shown, blocks nothing.
+            ASSERT_TRUE(tap(kRoot + "Supplies/btnDish2Supply"));
+            EXPECT_EQ(manage().SetState_ListDish_Bugger.get("Bugger0"), 1);
+        }
         s.running = false;
     }
+}
+
+TEST_F(KitchenTutorialTest, AtLevel72BeforeDayOneIsDoneTheTacoItsCustomersOrderEndsDayTwo) {
+    forgetDays(3);
+    open(72);
+    ASSERT_TRUE(TutorialRes3::isTutorial);
+    ASSERT_EQ(TutorialRes3::CurrentStep, 0);
+    // Day 1's lesson runs, but the customers of the second level order the taco.
+    ASSERT_GE(secondsUntil([&] { return someoneWants(10007); }, 60), 0);
+    EXPECT_FALSE(someoneWants(10002));
+    auto* taco = manage().ListDish_Hotdog[0]->getComponent<ServingHandler>();
+    taco->idFood = 10007;
+    taco->Tap(eng::UiLayout::screenCenter(taco->transform()));
+    EXPECT_FALSE(TutorialRes3::isTutorial);
+    EXPECT_TRUE(store().hasKey("TutorialRes3Day2"));
+    EXPECT_FALSE(store().hasKey("TutorialRes3Day1"));
 }
 
 TEST_F(KitchenTutorialTest, LeavingLevel31HalfWayLeavesTheNextLevelsUnaffected) {
