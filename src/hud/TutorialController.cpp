@@ -1,11 +1,44 @@
-// The restaurant-1 kitchen tutorial's steps and its day-1 end.
+// The restaurant-1 kitchen tutorial: mode choice, what each step shows and prepares, its ends.
 #include "hud/TutorialController.h"
 
+#include "core/GameSetting.h"
+#include "dishes/DragOderFood.h"
+#include "engine/Engine.h"
+#include "engine/Image.h"
 #include "engine/MethodTable.h"
+#include "engine/Text.h"
 #include "level/GameManage.h"
 #include "platform/SettingsStore.h"
+#include "stations/DragButton.h"
+#include "stations/StationKit.h"
+
+using GS = GameSetting;
+
+namespace {
+
+void placeAt(eng::GameObject* o, const eng::GameObject* over) {
+    if (o && over) o->transform().setPosition(over->transform().position());
+}
+
+}  // namespace
 
 bool TutorialController::HasTutorial(std::string_view key) { return !plat::SettingsStore::current().hasKey(key); }
+
+const std::vector<TutorialController::Info>& TutorialController::infoPanels() {
+    static const std::vector<Info> panels{
+        {3, 20, "TutorialHotdog"},  {4, 14, "TutorialTimer"},           {5, 15, "TutorialHeart"},
+        {6, 21, "TutorialKetchup"}, {7, 22, "TutorialTomato"},          {8, 23, "TutorialFry"},
+        {9, 24, "TutorialLecture"}, {10, 17, "TutorialCustomerHungry"}, {11, 16, "TutorialGem"},
+        {12, 18, "TutorialItemBurn"}, {13, 25, "TutorialCheese"},       {15, 19, "TutorialBin"},
+    };
+    return panels;
+}
+
+TutorialController::Info TutorialController::infoOf(int level) {
+    for (const Info& info : infoPanels())
+        if (info.level == level) return info;
+    return {level, -1, ""};
+}
 
 void TutorialController::onEnable() {
     instance = this;
@@ -16,9 +49,115 @@ void TutorialController::onEnable() {
     }
 }
 
+void TutorialController::placeOverLevel() {
+    GameManage* level = GameManage::current();
+    // The hand of step 5 points at the pile of the counter slot the first customer takes.
+    if (level && level->coins.size() > 3) placeAt(handB5.get(), level->coins[3].get());
+    for (int panel : {4, 12}) placeAt(panelChild(panel, "btnDish1"), btnDish1.get());
+    placeAt(panelChild(11, "btnPanT1"), btnPanT1.get());
+    if (eng::GameObject* drinks = Coke.get()) placeAt(panelChild(7, "Coke"), drinks->find("Coke"));
+}
+
+void TutorialController::start() {
+    // Now under the level's canvas, where it was put after its creation.
+    placeOverLevel();
+    const int level = GS::Num_Levels;
+    if (level == 1 && HasTutorial("TutorialDay1")) {
+        isTutorial = true;
+        SetStep(0);
+    } else if (level == 2 && HasTutorial("TutorialDay2")) {
+        isTutorial = true;
+        SetStep(10);
+    } else if (Info info = infoOf(level); info.step >= 0 && HasTutorial(info.key)) {
+        // The goal popup shows the panel when it leaves.
+        isTutorial = true;
+        CurrentStep = info.step;
+    } else {
+        isTutorial = false;
+        gameObject()->setActive(false);
+    }
+}
+
+void TutorialController::onDestroy() {
+    // A tutorial left half way (through the pause popup) leaves nothing running in later levels.
+    if (instance.get() && instance.get() != this) return;
+    instance = nullptr;
+    isTutorial = false;
+    CurrentStep = 0;
+}
+
+eng::GameObject* TutorialController::panel(int number) const {
+    const auto i = static_cast<std::size_t>(number);
+    return number >= 0 && i < Tutorial.size() ? Tutorial[i].get() : nullptr;
+}
+
+eng::GameObject* TutorialController::panelChild(int number, std::string_view path) const {
+    eng::GameObject* p = panel(number);
+    return p ? p->find(path) : nullptr;
+}
+
 void TutorialController::SetStep(int step) {
     CurrentStep = step;
-    ActiveTutorial(step);
+    if (step < 0 || step >= kPanels) return;
+
+    switch (step) {
+    case 2:
+        ActiveTutorial(2);
+        // The pan with its patty and clock, live, over the panel: it cooks and answers taps as the pan does.
+        if (eng::GameObject* pan = btnPanT1.get(); pan && panel(2)) {
+            eng::GameObject* copy = eng::Engine::get().instantiate(*pan, panel(2));
+            copy->transform().localScale = eng::Vec3::one();
+            copy->transform().localPosition = pan->transform().localPosition;
+            if (eng::GameObject* hand = panelChild(2, "hand")) placeAt(hand, copy);
+        }
+        break;
+    case 3:
+        if (eng::GameObject* t = panelChild(2, "Image/Text"))
+            if (auto* text = t->getComponent<eng::Text>()) text->setText("Tap on the wings.");
+        StationKit::show(panelChild(2, "hand/Image"), true);
+        break;
+    case 4:
+        ActiveTutorial(4);
+        if (eng::GameObject* plate = panelChild(4, "btnDish1")) {
+            StationKit::setServingCode(plate, 1);
+            StationKit::platePop(plate);
+        }
+        if (eng::GameObject* pan = btnPanT1.get())
+            if (auto* station = pan->getComponent<DragButton>()) station->MeatCompletel = false;
+        break;
+    case 5:
+        ActiveTutorial(5);
+        if (eng::GameObject* plate = btnDish1.get()) {
+            StationKit::show(plate->find("Burger"), false);
+            // The served stand-in was this plate's burger: nothing is left on it to serve.
+            StationKit::setServingCode(plate, 0);
+        }
+        break;
+    case 7:
+        ActiveTutorial(7);
+        if (eng::GameObject* glass = panelChild(7, "Coke")) {
+            StationKit::setServingCode(glass, 8);
+            if (eng::GameObject* picture = glass->find("Glass"))
+                StationKit::setSprite(picture->getComponent<eng::Image>(),
+                                      "Upgrade/Up" + std::to_string(GS::SodaUp) + "/Soda");
+        }
+        StationKit::show(Coke, false);
+        break;
+    case 8:
+        ActiveTutorial(8);
+        StationKit::show(Coke, true);
+        break;
+    case 11:
+        ActiveTutorial(11);
+        if (eng::GameObject* pan = panelChild(11, "btnPanT1"))
+            if (auto* station = pan->getComponent<DragButton>()) station->burn = true;
+        break;
+    case 12:
+        ActiveTutorial(12);
+        StationKit::setServingCode(panelChild(12, "btnDish1"), 1);
+        break;
+    default: ActiveTutorial(step); break;
+    }
 }
 
 void TutorialController::ActiveTutorial(int number) {
@@ -29,17 +168,22 @@ void TutorialController::ActiveTutorial(int number) {
         if (eng::GameObject* panel = Tutorial[i].get(); panel && i != n) panel->setActive(false);
 }
 
-void TutorialController::FinishTutorialDay1() {
+void TutorialController::end(std::string_view key) {
     isTutorial = false;
     gameObject()->setActive(false);
-    plat::SettingsStore::current().setInt("TutorialDay1", 1);
+    plat::SettingsStore::current().setInt(key, 1);
 }
+
+void TutorialController::FinishTutorialDay1() { end("TutorialDay1"); }
+
+void TutorialController::FinishTutorial(std::string style) { end(style); }
 
 bool TutorialController::call(std::string_view method, const eng::Arg& arg) {
     static const eng::MethodTable<TutorialController> table{
         {"SetStep", &TutorialController::SetStep},
         {"ActiveTutorial", &TutorialController::ActiveTutorial},
         {"FinishTutorialDay1", &TutorialController::FinishTutorialDay1},
+        {"FinishTutorial", &TutorialController::FinishTutorial},
     };
     return table.call(*this, method, arg) || Behaviour::call(method, arg);
 }

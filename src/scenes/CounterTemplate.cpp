@@ -7,7 +7,6 @@
 #include "engine/Text.h"
 #include "level/CoinsEffect.h"
 #include "level/CupCake.h"
-#include "level/HandPointer.h"
 #include "scenes/FlightTemplate.h"
 
 namespace scenes {
@@ -20,13 +19,6 @@ void fitCoinPile(eng::GameObject* pile, int slot, eng::GameObject* topbar) {
     coins->id = slot;
     coins->StarEffect = makeCoinFlightTemplate;
     coins->Topbar = topbar;
-}
-
-void fitTutorialHand(eng::GameObject* hand) {
-    if (!hand) return;
-    if (!hand->getComponent<eng::Image>())
-        hand->addComponent<eng::Image>()->sprite = eng::Engine::get().resources().sprite("Tutorial/hand");
-    hand->addComponent<HandPointer>();
 }
 
 eng::GameObject* addCupCakeButton(eng::GameObject* parent, eng::Vec3 at) {

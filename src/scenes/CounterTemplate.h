@@ -11,8 +11,6 @@ namespace scenes {
 
 // Makes a (hidden) pile object the coin pile of counter slot `slot`, whose coins fly to `topbar`.
 void fitCoinPile(eng::GameObject* pile, int slot, eng::GameObject* topbar);
-// Makes the restaurant-1 tutorial's hand collect the pile it points at.
-void fitTutorialHand(eng::GameObject* hand);
 // The cupcake booster button with its stock counter.
 eng::GameObject* addCupCakeButton(eng::GameObject* parent, eng::Vec3 at);
 

@@ -19,7 +19,6 @@
 #include "scenes/CounterTemplate.h"
 #include "scenes/ImmortalTemplate.h"
 #include "scenes/LevelHud.h"
-#include "scenes/TutorialOverlay.h"
 #include "scenes/LevelPalette.h"
 #include "scenes/Ui.h"
 #include "scenes/kitchen/Kitchens.h"
@@ -128,9 +127,9 @@ void buildGameplayScene(eng::Scene& scene, int restaurant) {
     buildCounter(*m, rooms.background, restaurant);
     m->closed = rooms.closed;
 
-    // Popups and result screens: never among the first ten children; the tutorial overlay last, over them all.
+    // Popups and result screens: never among the first ten children. The food set-up adds the kitchen tutorial
+    // over them all from its template.
     buildLevelHud(*m, level);
-    buildTutorialOverlay(*m, level, restaurant);
 
     canvas->createChild("Firework");
 

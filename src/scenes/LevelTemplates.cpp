@@ -8,6 +8,7 @@
 #include "scenes/OrderTemplate.h"
 #include "scenes/PopupTemplate.h"
 #include "scenes/StationTemplates.h"
+#include "scenes/TutorialTemplate.h"
 
 namespace scenes {
 
@@ -19,6 +20,7 @@ void registerLevelTemplates(eng::Resources& resources) {
     registerCongratualationTemplates(resources);
     registerStationTemplates(resources);
     registerKitchenTutorialTemplates(resources);
+    registerTutorialTemplate(resources);
 }
 
 }  // namespace scenes

@@ -31,9 +31,8 @@ void TutorialLift::onEnable() {
     target_ = o;
     liftCanvas(o, true)->setEnabled(true);
     if (eng::GameObject* p = pointer.get()) {
-        const eng::Vec3 at = o->transform().position();
-        p->transform().setPosition(at);
-        p->transform().localPosition += eng::Vec3{pointerOffset.x, pointerOffset.y, 0};
+        p->transform().setPosition(o->transform().position());
+        if (eng::GameObject* ring = p->find("Image/Circle")) ring->transform().size = o->transform().size + kRingMargin;
     }
 }
 

@@ -17,10 +17,10 @@ namespace scenes {
 class TutorialLift : public eng::Behaviour<TutorialLift> {
 public:
     static constexpr int kOrder = 10;  // over the level canvas's own order 0
+    static constexpr eng::Vec2 kRingMargin{40, 40};
 
     std::string path;                  // of a shown object, from the scene's roots ("Canvas/GameController/...")
-    eng::Ref<eng::GameObject> pointer;  // placed over the element when the panel shows; may be empty
-    eng::Vec2 pointerOffset{60, -70};   // from the element's centre, in canvas units
+    eng::Ref<eng::GameObject> pointer;  // placed on the element when the panel shows; may be empty
 
     // The lifted element while the panel shows, else nullptr.
     eng::GameObject* target() const { return target_.get(); }

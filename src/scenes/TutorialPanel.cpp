@@ -14,12 +14,18 @@ namespace {
 
 constexpr eng::Color kShade{0, 0, 0, 0.6f};
 constexpr eng::Color kBox{1, 0.97f, 0.9f, 1};
-constexpr eng::Color kRing{1, 0.85f, 0.2f, 0.9f};
+constexpr eng::Color kRing{1, 0.85f, 0.2f, 0.55f};
+
+void sortAt(eng::GameObject* o, int order) {
+    auto* canvas = o->addComponent<eng::Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortingOrder = order;
+}
 
 }  // namespace
 
 eng::GameObject* tutorialPanel(eng::GameObject* overlay, std::string name, std::string caption, eng::Vec2 captionAt) {
-    eng::GameObject* p = ui::image(overlay, std::move(name), "Tutorial/shade", {}, {1920, 1080}, kShade)->gameObject();
+    eng::GameObject* p = ui::image(overlay, std::move(name), {}, {}, {1920, 1080}, kShade)->gameObject();
     p->transform().stretch = true;
     if (!caption.empty()) {
         eng::GameObject* box = ui::image(p, "Image", "Tutorial/box", captionAt, {1000, 150}, kBox)->gameObject();
@@ -30,16 +36,21 @@ eng::GameObject* tutorialPanel(eng::GameObject* overlay, std::string name, std::
 }
 
 eng::GameObject* pointAt(eng::GameObject* panel, eng::Vec2 at) {
-    eng::GameObject* hand = ui::node(panel, "hand", at, {110, 110});
-    // Drawn over the element it points at, which may be lifted over the panel.
-    auto* canvas = hand->addComponent<eng::Canvas>();
-    canvas->overrideSorting = true;
-    canvas->sortingOrder = TutorialLift::kOrder + 1;
-    eng::Image* ring = ui::image(hand, "Circle", "Tutorial/circle", {-60, 70}, {170, 170}, kRing);
+    eng::GameObject* hand = ui::node(panel, "hand", at, {150, 110});
+    // The hand above the element, pointing down at it, drawn over it even when the element is lifted.
+    constexpr eng::Vec2 kHandAt{0, 120};
+    eng::Image* picture = ui::image(hand, "Image", "Tutorial/hand", kHandAt, {110, 110});
+    picture->raycastTarget = false;
+    picture->transform().localEulerAngles = {0, 0, 180};
+    sortAt(picture->gameObject(), TutorialLift::kOrder + 1);
+    // The ring: a glow round the element that sweeps in, behind a lifted element and over the shade. Its size
+    // is the element's, with a margin, once a lift knows the element.
+    eng::Image* ring = ui::image(picture->gameObject(), "Circle", {}, kHandAt, {190, 150}, kRing);
+    ring->transform().localEulerAngles = {0, 0, 180};  // upright again inside the turned hand
     ring->fillMethod = eng::FillMethod::Radial360;
     ring->raycastTarget = false;
     ring->gameObject()->addComponent<CircleTutorial>();
-    ui::image(hand, "Image", "Tutorial/hand", {}, {110, 110})->raycastTarget = false;
+    sortAt(ring->gameObject(), TutorialLift::kOrder - 1);
     return hand;
 }
 
@@ -51,10 +62,6 @@ TutorialLift* liftWhileShown(eng::GameObject* panel, std::string path, bool with
     return lift;
 }
 
-void overTutorial(eng::GameObject* popup) {
-    auto* canvas = popup->addComponent<eng::Canvas>();
-    canvas->overrideSorting = true;
-    canvas->sortingOrder = kOverTutorialOrder;
-}
+void overTutorial(eng::GameObject* popup) { sortAt(popup, kOverTutorialOrder); }
 
 }  // namespace scenes

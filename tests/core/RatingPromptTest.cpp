@@ -14,6 +14,7 @@
 #include "platform/SettingsStore.h"
 #include "scenes/SceneTable.h"
 #include "support/Harness.h"
+#include "support/TutorialKeys.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ class RatingPromptTest : public test::Harness {
 protected:
     RatingPromptTest() {
         scenes::registerScenes(engine());
+        test::storeTutorialsDone(store());  // a returning player: no tutorial covers the kitchen
         store().setString("rateText", "Rate for a reward");
         store().setString("rateTextStand", "Please rate");
         store().setString("KEY_CONTENT_PLIST", config("2", "100"));

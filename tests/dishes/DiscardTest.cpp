@@ -77,6 +77,8 @@ TEST_F(Discard, GlassesAndSidesAreNeverThrownAway) {
 }
 
 TEST_F(Discard, TheTutorialKeepsItsFirstBurgerAndStepsOnAfterALaterDiscard) {
+    make("Tutorial")->addComponent<TutorialController>();
+    frames(1);  // past its mode choice
     TutorialController::isTutorial = true;
     TutorialController::CurrentStep = 4;
     putBurger(0, 2, 1);

@@ -136,6 +136,8 @@ TEST_F(Serving, AMissingFlightTemplateOrGlassClockSkipsOnlyThatEffect) {
 }
 
 TEST_F(Serving, TheTutorialStepsOnAfterEachServe) {
+    make("Tutorial")->addComponent<TutorialController>();
+    frames(1);  // past its mode choice
     TutorialController::isTutorial = true;
     for (int step : {4, 6}) {
         TutorialController::CurrentStep = step;

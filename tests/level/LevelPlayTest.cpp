@@ -2,9 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameSetting.h"
-#include "hud/TutorialController.h"
 #include "level/CoinsEffect.h"
-#include "level/HandPointer.h"
 #include "level/LevelFixture.h"
 #include "scenes/LevelTemplates.h"
 #include "support/LevelRun.h"
@@ -89,8 +87,8 @@ TEST_F(LevelPlay, EachPileFreesItsOwnSlotAndTheTutorialHandHoldsTheFirstSlotsPil
             EXPECT_NE(coins->Topbar.get(), nullptr);
         }
         if (restaurant == 1) {
+            // The tutorial's hand collects coins[3] (its template's test checks the hand sits over it).
             EXPECT_EQ(manage().coins[3].get(), manage().slot(0)->Coins.get());
-            EXPECT_NE(TutorialController::instance->handB5->getComponent<HandPointer>(), nullptr);
         }
     }
 }

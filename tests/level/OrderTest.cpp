@@ -153,6 +153,7 @@ TEST_F(Orders, TutorialsPickTheTemplateAfterTheDraw) {
     auto* tutorialObject = make("Tutorial");
     auto* tutorial = tutorialObject->addComponent<TutorialController>();
     TutorialController::instance = tutorial;
+    frames(1);  // past its mode choice
     struct Case {
         int level;
         bool res1, res2, res3;
@@ -191,11 +192,11 @@ TEST_F(Orders, TutorialsPickTheTemplateAfterTheDraw) {
         frames(1);
     }
     // With the tutorial's instance gone, a customer reaching the counter at step 9 calls nothing.
+    engine().destroy(tutorialObject);
+    frames(1);
     TutorialController::isTutorial = true;
     TutorialController::CurrentStep = 9;
     manage->CountCus = 3;
-    engine().destroy(tutorialObject);
-    frames(1);
     PlayerController* c = arrived(0);
     EXPECT_TRUE(TutorialController::isTutorial);
     c->DestroyCus();

@@ -72,8 +72,8 @@ TEST_F(TutorialPanelTest, OnlyTheLiftedElementTakesTapsWhileItsPanelShows) {
     ASSERT_NE(lift->pointer.get(), nullptr);
     const eng::Vec2 hand = eng::UiLayout::screenCenter(lift->pointer->transform());
     const eng::Vec2 bun = eng::UiLayout::screenCenter(find("Canvas/Kitchen/Bun")->transform());
-    EXPECT_NEAR(hand.x, bun.x + 60, 1) << "the hand points at the lifted element";
-    EXPECT_NEAR(hand.y, bun.y - 70, 1);
+    EXPECT_NEAR(hand.x, bun.x, 1) << "the hand points at the lifted element";
+    EXPECT_NEAR(hand.y, bun.y, 1);
 
     panel->setActive(false);
     EXPECT_EQ(tapAll(), (Journal{"Bun", "Patty"})) << "the element sinks back with its panel";

@@ -37,6 +37,7 @@ TEST_F(CookClockTest, PanFoodCooksThenBurnsUnlessTheBoostOrTheTutorialSparesIt) 
         startKitchen();
         if (c.tutorial) {
             make("Tutorial")->addComponent<TutorialController>();
+            frames(1);  // past its mode choice
             TutorialController::isTutorial = true;
         }
         supply(c.patty ? "Meat" : "Sausage").press();
@@ -186,6 +187,7 @@ TEST_F(CookClockTest, ADrinkFinishedAtTutorialStepEightMovesItOn) {
     for (int at : {8, 7}) {
         startKitchen();
         make("Tutorial")->addComponent<TutorialController>();
+        frames(1);  // past its mode choice
         TutorialController::isTutorial = true;
         TutorialController::CurrentStep = at;
         step(7.1);
