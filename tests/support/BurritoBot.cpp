@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <string>
 
 #include "core/GameSetting.h"
@@ -159,44 +158,25 @@ BurritoBot::Line BurritoBot::line(bool burritos) const {
     return line;
 }
 
-bool BurritoBot::canTop(const Line& line, int has, int want) const {
-    if (has < 0 || want < 0 || (want & has) != has) return false;
+bool BurritoBot::canTop(int has, int want) const {
     for (const Topping& t : kToppings)
         if ((want & ~has) & t.bit && !topping(t.name)) return false;
-    (void)line;
     return true;
 }
 
 BurritoBot::Plan BurritoBot::plan() const {
     Plan plan{line(true), line(false), {}};
-    // Glasses and nacho outputs ready to serve cover an order each.
-    std::vector<int> orders = wanted();
-    for (ServingHandler* h : readyItems()) {
-        const bool plate = h->_listFoodOrder == ServingHandler::ListFood::BurritoOrder ||
-                           h->_listFoodOrder == ServingHandler::ListFood::TacoOrder;
-        if (auto it = std::find(orders.begin(), orders.end(), h->idFood); !plate && it != orders.end()) orders.erase(it);
-    }
-    for (int rank = 0; rank < static_cast<int>(orders.size()); ++rank) {
-        const int code = orders[static_cast<std::size_t>(rank)];
-        Line* line = toppingsOf(code, true) >= 0 ? &plan.burritos : toppingsOf(code, false) >= 0 ? &plan.tacos : nullptr;
-        if (!line) {
-            plan.left.push_back(code);
-            continue;
-        }
-        const int want = toppingsOf(code, line->burritos);
-        Plate* best = nullptr;
-        int bestExtra = 99;
-        for (Plate& p : line->plates) {
-            if (p.target >= 0 || !canTop(*line, p.toppings, want)) continue;
-            const int extra = std::popcount(static_cast<unsigned>(want & ~p.toppings)) + (p.needsShell ? 1 : 0);
-            if (extra < bestExtra) best = &p, bestExtra = extra;
-        }
-        if (best) {
-            best->target = want, best->rank = rank;
-        } else {
-            plan.left.push_back(code);
-        }
-    }
+    std::vector<Dish> dishes;
+    for (const Line* l : {&plan.burritos, &plan.tacos})
+        for (const Plate& p : l->plates)
+            if (p.toppings >= 0) dishes.push_back({p.handler, l->burritos ? 0 : 1, p.toppings, p.needsShell ? 1 : 0});
+    plan.left = assign(
+        plateOrders(), dishes, [this](int code, int line) { return toppingsOf(code, line == 0); },
+        [this](const Dish& d, int want) { return canTop(d.toppings, want); });
+    for (Line* l : {&plan.burritos, &plan.tacos})
+        for (Plate& p : l->plates)
+            for (const Dish& d : dishes)
+                if (d.plate == p.handler) p.target = d.target, p.rank = d.rank;
     return plan;
 }
 

@@ -35,8 +35,8 @@ private:
     Plan plan() const;
     // A code's toppings (ToppingSet bits) when it is a dish of the line, else -1.
     int toppingsOf(int code, bool burritos) const;
-    // Whether the shown topping buttons can turn a dish with `has` into one with `want`.
-    bool canTop(const Line& line, int has, int want) const;
+    // Whether the shown topping buttons can add the toppings of `want` that `has` lacks.
+    bool canTop(int has, int want) const;
 
     // Food done on a pan that burns if it waits: its next stage, or onto a plate.
     bool rescue(const Line& line);

@@ -2,6 +2,7 @@
 #include "support/KitchenBot.h"
 
 #include <algorithm>
+#include <bit>
 #include <string>
 
 #include "core/GameSetting.h"
@@ -98,6 +99,39 @@ std::vector<int> KitchenBot::demand() const {
     std::vector<int> left = wanted_;
     for (ServingHandler* h : readyItems())
         if (auto it = std::find(left.begin(), left.end(), h->idFood); it != left.end()) left.erase(it);
+    return left;
+}
+
+std::vector<int> KitchenBot::plateOrders() const {
+    std::vector<int> orders = wanted_;
+    for (ServingHandler* h : readyItems()) {
+        const bool plate = h->_listFoodOrder == ServingHandler::ListFood::BurgerOrder ||
+                           h->_listFoodOrder == ServingHandler::ListFood::HotdogOrder;
+        if (auto it = std::find(orders.begin(), orders.end(), h->idFood); !plate && it != orders.end()) orders.erase(it);
+    }
+    return orders;
+}
+
+std::vector<int> KitchenBot::assign(const std::vector<int>& orders, std::vector<Dish>& dishes,
+                                    const std::function<int(int, int)>& toppingsOf,
+                                    const std::function<bool(const Dish&, int)>& canTop) {
+    std::vector<int> left;
+    for (int rank = 0; rank < static_cast<int>(orders.size()); ++rank) {
+        const int code = orders[static_cast<std::size_t>(rank)];
+        Dish* best = nullptr;
+        int bestSteps = 0;
+        for (Dish& d : dishes) {
+            const int want = toppingsOf(code, d.line);
+            if (d.target >= 0 || want < 0 || (want & d.toppings) != d.toppings || !canTop(d, want)) continue;
+            const int steps = std::popcount(static_cast<unsigned>(want & ~d.toppings)) + d.setup;
+            if (!best || steps < bestSteps) best = &d, bestSteps = steps;
+        }
+        if (best) {
+            best->target = toppingsOf(code, best->line), best->rank = rank;
+        } else {
+            left.push_back(code);
+        }
+    }
     return left;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -45,6 +46,26 @@ protected:
     std::vector<int> demand() const;
     // Whether the side machine is idle with one of its first `outputs` outputs empty.
     bool sideMachineHasRoom(int outputs) const;
+    // The wanted codes less one for each glass and side output ready to serve: what the plates are for.
+    std::vector<int> plateOrders() const;
+
+    // A dish on a plate that can still become an order: its line (0 first main, 1 second), its toppings as bits
+    // and the steps it needs before its toppings (a taco shell); a plan says which order it is meant for.
+    struct Dish {
+        ServingHandler* plate;
+        int line;
+        int toppings;
+        int setup = 0;
+        int target = -1;  // the toppings of the order it is meant for, -1 for none
+        int rank = -1;    // that order's place in the orders
+        bool done() const { return target == toppings && setup == 0; }
+    };
+    // Each order, the most pressing first, gets the dish that becomes it in the fewest steps. `toppingsOf(code,
+    // line)` gives an order's toppings when it is a dish of the line, else -1; `canTop(dish, want)` whether the
+    // kitchen can top the dish that far. The orders left without a dish, in their order.
+    static std::vector<int> assign(const std::vector<int>& orders, std::vector<Dish>& dishes,
+                                   const std::function<int(int code, int line)>& toppingsOf,
+                                   const std::function<bool(const Dish&, int want)>& canTop);
     // The shown stations holding an item: plates, glasses and side outputs.
     std::vector<ServingHandler*> readyItems() const;
     static bool shown(const eng::GameObject* o) { return o && o->activeInHierarchy(); }

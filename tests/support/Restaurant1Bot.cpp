@@ -55,6 +55,8 @@ struct Pan {
 struct Plate {
     ServingHandler* handler;
     int state;
+    int target = -1;  // the toppings of the order its dish is meant for, -1 for none
+    int rank = -1;    // that order's place by wait
 };
 
 }  // namespace
@@ -72,6 +74,11 @@ struct Restaurant1Bot::Line {
     int cooking() const {
         return static_cast<int>(std::count_if(pans.begin(), pans.end(), [](const Pan& p) { return p.busy && !p.burnt; }));
     }
+};
+
+struct Restaurant1Bot::Plan {
+    Line burgers, hotdogs;
+    std::vector<int> left;  // orders no plate holds a dish for, by wait
 };
 
 namespace {
@@ -134,38 +141,67 @@ Restaurant1Bot::Line Restaurant1Bot::line(bool burger) const {
     return line;
 }
 
+bool Restaurant1Bot::canTop(int has, int want) const {
+    for (const Topping& t : kToppings)
+        if ((static_cast<unsigned>(want) & ~static_cast<unsigned>(has) & t.bit) && !toppingButton(t.name)) return false;
+    return true;
+}
+
+Restaurant1Bot::Plan Restaurant1Bot::plan() const {
+    Plan plan{line(true), line(false), {}};
+    std::vector<Dish> dishes;
+    for (const Line* l : {&plan.burgers, &plan.hotdogs})
+        for (const Plate& p : l->plates)
+            if (const int has = toppingsOf(p.handler->idFood, l->burger); has >= 0)
+                dishes.push_back({p.handler, l->burger ? 0 : 1, has});
+    plan.left = assign(
+        plateOrders(), dishes, [](int code, int line) { return toppingsOf(code, line == 0); },
+        [this](const Dish& d, int want) { return canTop(d.toppings, want); });
+    for (Line* l : {&plan.burgers, &plan.hotdogs})
+        for (Plate& p : l->plates)
+            for (const Dish& d : dishes)
+                if (d.plate == p.handler) p.target = d.target, p.rank = d.rank;
+    return plan;
+}
+
+bool Restaurant1Bot::mayServe(const ServingHandler& item) {
+    const Plan p = plan();
+    for (const Line* line : {&p.burgers, &p.hotdogs})
+        for (const Plate& plate : line->plates)
+            if (plate.handler == &item) return plate.target == toppingsOf(item.idFood, line->burger);
+    return true;
+}
+
 bool Restaurant1Bot::cook() {
-    // What the counter still waits for beyond what is ready to serve.
-    std::vector<int> demand = this->demand();
-    const Line b = line(true), h = line(false);
+    const Plan p = plan();
     // Cooked food burns if it waits: onto a bun, or a bun for it.
-    for (const Line* line : {&b, &h})
+    for (const Line* line : {&p.burgers, &p.hotdogs})
         for (const Pan& pan : line->pans)
             if (pan.cooked && !pan.burnt) {
                 if (line->count(1) > 0) return tap(pan.station->gameObject());
                 if (line->count(0) > 0 && line->bun) return tap(line->bun->gameObject());
             }
-    return work(b, demand) || work(h, demand) || fries(demand);
+    return work(p.burgers, p.left) || work(p.hotdogs, p.left) || fries(p.left);
 }
 
-bool Restaurant1Bot::work(const Line& line, std::vector<int>& demand) {
-    // Dishes on the plates, each toward an order it can become; the next topping for the first one short.
-    const eng::GameObject* toTop = nullptr;
+bool Restaurant1Bot::work(const Line& line, const std::vector<int>& left) {
+    // The next topping for the dish meant for the longest wait.
+    const Plate* toTop = nullptr;
+    for (const Plate& p : line.plates)
+        if (p.target >= 0 && p.target != toppingsOf(p.handler->idFood, line.burger) && (!toTop || p.rank < toTop->rank))
+            toTop = &p;
     const eng::GameObject* topping = nullptr;
-    for (const Plate& p : line.plates) {
-        const int has = toppingsOf(p.handler->idFood, line.burger);
-        if (has < 0 || isWanted(p.handler->idFood)) continue;
-        const int target = claim(demand, has, line.burger);
-        if (target < 0 || toTop) continue;
+    if (toTop) {
+        const int has = toppingsOf(toTop->handler->idFood, line.burger);
         for (const Topping& t : kToppings)
-            if ((target & ~has) & t.bit) {
-                if (eng::GameObject* button = toppingButton(t.name); shown(button)) toTop = p.handler->gameObject(), topping = button;
+            if ((static_cast<unsigned>(toTop->target) & ~static_cast<unsigned>(has)) & t.bit) {
+                topping = toppingButton(t.name);
                 break;
             }
     }
     // Food on the pans and buns on the plates become plain dishes.
     int lineDemand = 0;
-    for (int code : demand) lineDemand += toppingsOf(code, line.burger) >= 0;
+    for (int code : left) lineDemand += toppingsOf(code, line.burger) >= 0;
     const int cooking = line.cooking();
 
     if (lineDemand > cooking && line.food) {
@@ -173,7 +209,7 @@ bool Restaurant1Bot::work(const Line& line, std::vector<int>& demand) {
         // Only as many as the plates can take.
         if (freePan && line.count(0) + line.count(1) > cooking) return tap(line.food->gameObject());
     }
-    if (toTop) return drag(topping, toTop);
+    if (topping) return drag(topping, toTop->handler->gameObject());
     if (line.bun && line.count(0) > 0 && line.count(1) < lineDemand) return tap(line.bun->gameObject());
     // Burnt food goes to the bin, unless the level is lost by it.
     if (GoalType::rule(GameSetting::isFinish) != GoalType::Rule::NoBin)

@@ -15,13 +15,20 @@ public:
 
 protected:
     bool cook() override;
+    bool mayServe(const ServingHandler& item) override;
     ServingHandler* junkPlate() override;
 
 private:
     struct Line;
+    struct Plan;
     // What the player sees of the burger (true) or hot dog line: plates, pans and their supplies.
     Line line(bool burger) const;
-    bool work(const Line& line, std::vector<int>& demand);
+    // The orders by longest wait, each given the plate whose dish becomes it with the fewest toppings added;
+    // the orders left over are for new food (or for the glasses and the fryer).
+    Plan plan() const;
+    // Whether the shown topping buttons can add the toppings of `want` that `has` lacks.
+    bool canTop(int has, int want) const;
+    bool work(const Line& line, const std::vector<int>& left);
     bool fries(const std::vector<int>& demand);
     // The shown station controller of that kind, or the shown topping button of that name.
     DragButton* supply(int kind) const;
