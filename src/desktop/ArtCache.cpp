@@ -21,15 +21,18 @@ SdlPtr<SDL_Texture> toTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
 }  // namespace
 
 ArtCache::Fonts ArtCache::openFonts() {
-    Fonts fonts{SdlPtr<TTF_Font>(TTF_OpenFont(kTextFont, kFirstTextSize)),
-                SdlPtr<TTF_Font>(TTF_OpenFont(kEmojiFont, kEmojiFontSize))};
+    const TtfLibrary* ttf = TtfLibrary::get();
+    if (!ttf) return {};
+    Fonts fonts{SdlPtr<TTF_Font>(ttf->OpenFont(kTextFont, kFirstTextSize)),
+                SdlPtr<TTF_Font>(ttf->OpenFont(kEmojiFont, kEmojiFontSize))};
     int w = 0, h = 0;
-    if (fonts.text) TTF_SizeUTF8(fonts.text.get(), "Skilloro", &w, &h);  // reads the shaping tables
+    if (fonts.text) ttf->SizeUTF8(fonts.text.get(), "Skilloro", &w, &h);  // reads the shaping tables
     return fonts;
 }
 
 ArtCache::ArtCache(SDL_Renderer* renderer, std::filesystem::path artDir, Fonts fonts)
     : renderer_(renderer),
+      ttf_(TtfLibrary::ifLoaded()),
       artDir_(std::move(artDir)),
       table_(PlaceholderTable::load(artDir_ / "placeholders.txt")),
       emojiFont_(std::move(fonts.emoji)),
@@ -68,7 +71,7 @@ SDL_Texture* ArtCache::placeholder(const std::string& spritePath) {
 SdlPtr<SDL_Texture> ArtCache::makePlaceholder(const std::string& spritePath) {
     auto picture = table_.pictureFor(spritePath);
     if (!picture || !emojiFont_) return nullptr;
-    SdlPtr<SDL_Surface> glyph(TTF_RenderUTF8_Blended(emojiFont_.get(), picture->c_str(), {255, 255, 255, 255}));
+    SdlPtr<SDL_Surface> glyph(ttf_->RenderUTF8_Blended(emojiFont_.get(), picture->c_str(), {255, 255, 255, 255}));
     if (!glyph) plat::Log::warningf("art: cannot draw the placeholder of {}: {}", spritePath, TTF_GetError());
     return toTexture(renderer_, glyph.get());
 }
@@ -77,7 +80,7 @@ SdlPtr<SDL_Texture> ArtCache::makePlaceholder(const std::string& spritePath) {
 // shaping tables read again.
 TTF_Font* ArtCache::font(int pixelSize) {
     if (!textFont_) return nullptr;
-    if (pixelSize != textFontSize_ && TTF_SetFontSize(textFont_.get(), pixelSize) == 0) textFontSize_ = pixelSize;
+    if (pixelSize != textFontSize_ && ttf_->SetFontSize(textFont_.get(), pixelSize) == 0) textFontSize_ = pixelSize;
     return textFontSize_ == pixelSize ? textFont_.get() : nullptr;
 }
 
@@ -89,13 +92,13 @@ TextTexture ArtCache::text(const std::string& utf8, int pixelSize, int wrapWidth
     if (it == texts_.end()) {
         CachedText made;
         if (TTF_Font* f = font(pixelSize)) {
-            TTF_SetFontWrappedAlign(f, align == TextAlign::Left     ? TTF_WRAPPED_ALIGN_LEFT
+            ttf_->SetFontWrappedAlign(f, align == TextAlign::Left     ? TTF_WRAPPED_ALIGN_LEFT
                                        : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                    : TTF_WRAPPED_ALIGN_CENTER);
             SDL_Color white{255, 255, 255, 255};
-            SdlPtr<SDL_Surface> s(wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, utf8.c_str(), white,
-                                                                                 static_cast<Uint32>(wrapWidth))
-                                                : TTF_RenderUTF8_Blended(f, utf8.c_str(), white));
+            SdlPtr<SDL_Surface> s(wrapWidth > 0 ? ttf_->RenderUTF8_Blended_Wrapped(f, utf8.c_str(), white,
+                                                                                    static_cast<Uint32>(wrapWidth))
+                                                : ttf_->RenderUTF8_Blended(f, utf8.c_str(), white));
             if (s) {
                 made.texture = toTexture(renderer_, s.get());
                 made.width = s->w;

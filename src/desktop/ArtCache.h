@@ -12,6 +12,7 @@
 
 #include "desktop/PlaceholderTable.h"
 #include "desktop/SdlPtr.h"
+#include "desktop/TtfLibrary.h"
 
 namespace desk {
 
@@ -60,6 +61,7 @@ private:
     SdlPtr<SDL_Texture> makePlaceholder(const std::string& spritePath);
 
     SDL_Renderer* renderer_;
+    const TtfLibrary* ttf_;  // loaded whenever there is a face
     std::filesystem::path artDir_;
     PlaceholderTable table_;
     SdlPtr<TTF_Font> emojiFont_;

@@ -15,6 +15,7 @@
 #include "desktop/SceneRenderer.h"
 #include "desktop/SdlAudioBackend.h"
 #include "desktop/SdlInput.h"
+#include "desktop/TtfLibrary.h"
 #include "desktop/VideoPanelPresenter.h"
 #include "core/GameConstan.h"
 #include "core/GameSetting.h"
@@ -50,7 +51,7 @@ DesktopApp::~DesktopApp() {
     renderer_.reset();
     window_.reset();
     if (sdlStarted_) {
-        TTF_Quit();
+        if (const TtfLibrary* ttf = TtfLibrary::ifLoaded()) ttf->Quit();
         if (const ImageLibrary* image = ImageLibrary::ifLoaded()) image->Quit();
         if (const MixerLibrary* mixer = MixerLibrary::ifLoaded()) mixer->Quit();
         SDL_Quit();
@@ -64,11 +65,7 @@ bool DesktopApp::openWindow() {
         return false;
     }
     sdlStarted_ = true;
-    if (TTF_Init() != 0) {
-        plat::Log::errorf("desktop: cannot start SDL_ttf: {}", TTF_GetError());
-        return false;
-    }
-    // The faces open on a second thread meanwhile: nothing else uses SDL_ttf until they are in.
+    // SDL_ttf is loaded and the faces opened on a second thread meanwhile: nothing else uses it until they are in.
     std::future<ArtCache::Fonts> fonts = std::async(std::launch::async, &ArtCache::openFonts);
     window_.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.window.width,
                                    options_.window.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
@@ -89,7 +86,9 @@ bool DesktopApp::openWindow() {
     plat::Log::infof("desktop: {}x{} window, {} renderer{}", options_.window.width, options_.window.height,
                      info.name ? info.name : "?", vsync_ ? " with vsync" : "");
     painter_ = std::make_unique<Painter>(renderer_.get());
-    art_ = std::make_unique<ArtCache>(renderer_.get(), std::filesystem::path(options_.dataDir) / "art", fonts.get());
+    ArtCache::Fonts faces = fonts.get();
+    if (!TtfLibrary::ifLoaded()) return false;  // its load logged why
+    art_ = std::make_unique<ArtCache>(renderer_.get(), std::filesystem::path(options_.dataDir) / "art", std::move(faces));
     sceneRenderer_ = std::make_unique<SceneRenderer>(*art_, *painter_);
     input_ = std::make_unique<SdlInput>();
     return true;

@@ -2,11 +2,11 @@
 #pragma once
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <memory>
 
 #include "desktop/MixerLibrary.h"
+#include "desktop/TtfLibrary.h"
 
 namespace desk {
 
@@ -15,7 +15,7 @@ struct SdlDeleter {
     void operator()(SDL_Renderer* p) const { SDL_DestroyRenderer(p); }
     void operator()(SDL_Texture* p) const { SDL_DestroyTexture(p); }
     void operator()(SDL_Surface* p) const { SDL_FreeSurface(p); }
-    void operator()(TTF_Font* p) const { TTF_CloseFont(p); }
+    void operator()(TTF_Font* p) const { TtfLibrary::ifLoaded()->CloseFont(p); }  // made only once loaded
     void operator()(Mix_Chunk* p) const { MixerLibrary::ifLoaded()->FreeChunk(p); }  // made only once loaded
 };
 

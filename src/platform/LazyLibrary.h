@@ -6,7 +6,8 @@
 namespace plat {
 
 // Api derives from LazyLibrary<Api>, holds the function pointers and has a static load() that opens the library
-// (through SharedLibrary), fills them and logs why when it cannot. Main thread only.
+// (through SharedLibrary), fills them and logs why when it cannot. One thread at a time: a first call on a second
+// thread must be joined before the others.
 template <class Api>
 class LazyLibrary {
 public:
