@@ -38,6 +38,8 @@ using Kitchen = KitchenParts;
 constexpr int kPanelOrder = 5;
 // Where a hand stands from the centre of what it points at, as the lifts place theirs.
 constexpr Vec2 kHandOffset{60, -70};
+// Captions stand on the counter, between the kitchen and the customers with their orders.
+constexpr Vec2 kCaptionAt{0, -5};
 
 // What a step lets through, as paths below the level controller.
 namespace at {
@@ -144,7 +146,7 @@ void standIn(GameObject* panel, const RestaurantProfile& p, bool taco) {
 }
 
 GameObject* buildPanel(GameObject* overlay, int i, const Panel& s, const RestaurantProfile& p, Vec2 panAt) {
-    GameObject* panel = tutorialPanel(overlay, "Tutorial" + std::to_string(i), s.caption);
+    GameObject* panel = tutorialPanel(overlay, "Tutorial" + std::to_string(i), s.caption, kCaptionAt);
     auto* canvas = panel->addComponent<eng::Canvas>();
     canvas->overrideSorting = true;
     canvas->sortingOrder = kPanelOrder;
