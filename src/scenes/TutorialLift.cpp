@@ -23,17 +23,23 @@ eng::Canvas* liftCanvas(eng::GameObject* o, bool create) {
 }  // namespace
 
 void TutorialLift::onEnable() {
+    if (!lift()) plat::Log::info("tutorial: nothing shown yet at " + path);
+}
+
+void TutorialLift::update() {
+    if (!target_) lift();
+}
+
+bool TutorialLift::lift() {
     eng::GameObject* o = eng::Engine::get().find(path);
-    if (!o) {
-        plat::Log::info("tutorial: nothing shown at " + path);
-        return;
-    }
+    if (!o) return false;
     target_ = o;
     liftCanvas(o, true)->setEnabled(true);
     if (eng::GameObject* p = pointer.get()) {
         p->transform().setPosition(o->transform().position());
         if (eng::GameObject* ring = p->find("Image/Circle")) ring->transform().size = o->transform().size + kRingMargin;
     }
+    return true;
 }
 
 void TutorialLift::onDisable() {

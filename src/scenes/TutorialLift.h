@@ -13,7 +13,7 @@ namespace scenes {
 
 // The element gets a nested canvas that sorts over the panel's shade, so it is drawn bright and takes taps
 // while everything else behind the panel is dimmed and blocked. Panels are built before the level they are
-// shown in exists, so the element is found by its path when the panel shows.
+// shown in exists, so the element is found by its path when the panel shows, or as soon as it shows after.
 class TutorialLift : public eng::Behaviour<TutorialLift> {
 public:
     static constexpr int kOrder = 10;  // over the level canvas's own order 0
@@ -29,9 +29,12 @@ public:
 
 protected:
     void onEnable() override;
+    void update() override;
     void onDisable() override;
 
 private:
+    bool lift();  // false while nothing is shown at the path
+
     eng::Ref<eng::GameObject> target_;
 };
 

@@ -7,6 +7,7 @@
 #include "dishes/DishComponents.h"
 #include "dishes/ServingHandler.h"
 #include "engine/Button.h"
+#include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Resources.h"
@@ -14,6 +15,7 @@
 #include "hud/TutorialOff.h"
 #include "level/HandPointer.h"
 #include "scenes/LevelPalette.h"
+#include "scenes/TutorialLift.h"
 #include "scenes/TutorialPanel.h"
 #include "scenes/Ui.h"
 #include "stations/DragButton.h"
@@ -27,6 +29,7 @@ using eng::Vec2;
 
 constexpr const char* kLevel = "Canvas/GameController/";
 constexpr Vec2 kCaptionAt{0, 150};
+constexpr Vec2 kHighCaptionAt{0, 300};  // clear of the hand over the counter's coin pile
 constexpr Vec2 kOkAt{0, -20};
 
 std::string inLevel(const char* path) { return std::string(kLevel) + path; }
@@ -125,7 +128,8 @@ std::unique_ptr<GameObject> makeTutorialTemplate() {
         const char* caption = captions[k] ? captions[k] : "";
         // Step 3 keeps panel 2; its panel is never shown.
         GameObject* panel = i == 3 ? ui::hidden(ui::node(overlay, "Tutorial3", {}, {1920, 1080}))
-                                   : tutorialPanel(overlay, "Tutorial" + std::to_string(i), caption, kCaptionAt);
+                                   : tutorialPanel(overlay, "Tutorial" + std::to_string(i), caption,
+                                                   i == 5 ? kHighCaptionAt : kCaptionAt);
         tutorial->Tutorial.push_back(panel);
         // The kitchen steps let the pause button through; the info panels are closed first.
         if (i <= 13 && i != 3) liftWhileShown(panel, kPauseButtonPath, false);
@@ -137,8 +141,14 @@ std::unique_ptr<GameObject> makeTutorialTemplate() {
     // The pan's live copy joins panel 2 at step 2; its hand shows once the patty is cooked.
     ui::hidden(pointAt(panel(2), {})->find("Image"));
     standInPlate(panel(4));
-    // The hand over the first customer's coin pile; the customer shows it when paid.
-    GameObject* hand = ui::image(panel(5), "handB5", "Tutorial/hand", {}, {110, 110})->gameObject();
+    // The first customer's coin pile, lifted, under the hand that the customer shows when paid: a clear tap
+    // area over the pile, over which the hand points.
+    liftWhileShown(panel(5), inLevel("Background/Coins1"), false);
+    GameObject* hand = ui::image(panel(5), "handB5", {}, {}, {120, 80}, {0, 0, 0, 0})->gameObject();
+    auto* overPile = hand->addComponent<eng::Canvas>();
+    overPile->overrideSorting = true;
+    overPile->sortingOrder = TutorialLift::kOrder + 1;
+    pointAt(hand, {});
     hand->addComponent<HandPointer>();
     tutorial->handB5 = ui::hidden(hand);
     standInGlass(panel(7));

@@ -90,6 +90,18 @@ TEST_F(TutorialPanelTest, AnElementLiftedByTwoPanelsStaysLiftedWhenTheyTakeTurns
     EXPECT_EQ(tapAll(), (Journal{"Bun"}));
 }
 
+TEST_F(TutorialPanelTest, AnElementThatShowsAfterItsPanelIsLiftedOnceItShows) {
+    eng::GameObject* bun = find("Canvas/Kitchen/Bun");
+    bun->setActive(false);
+    eng::GameObject* panel = scenes::tutorialPanel(overlay, "Tutorial0", "Collect the coins.");
+    scenes::liftWhileShown(panel, "Canvas/Kitchen/Bun");
+    panel->setActive(true);
+    frames(1);
+    bun->setActive(true);
+    frames(1);
+    EXPECT_EQ(tapAll(), (Journal{"Bun"}));
+}
+
 TEST_F(TutorialPanelTest, APopupOverTheTutorialTakesTapsOverAShownPanel) {
     eng::GameObject* panel = scenes::tutorialPanel(overlay, "Tutorial0", "Tap the bun.");
     scenes::liftWhileShown(panel, "Canvas/Kitchen/Bun");
@@ -102,6 +114,21 @@ TEST_F(TutorialPanelTest, APopupOverTheTutorialTakesTapsOverAShownPanel) {
     taps->clear();
     tap("Canvas/Kitchen/Bun");
     EXPECT_EQ(*taps, (Journal{"Continue"}));
+}
+
+TEST_F(TutorialPanelTest, ThePointersRingFillsInHalfASecondEachTimeItsPanelShows) {
+    eng::GameObject* panel = scenes::tutorialPanel(overlay, "Tutorial0", "Tap the bun.");
+    scenes::TutorialLift* lift = scenes::liftWhileShown(panel, "Canvas/Kitchen/Bun");
+    auto* ring = lift->pointer->find("Image/Circle")->getComponent<eng::Image>();
+    for (int showing = 0; showing < 2; ++showing) {
+        panel->setActive(true);
+        EXPECT_FLOAT_EQ(ring->fillAmount(), 0) << showing;
+        step(0.25);
+        EXPECT_NEAR(ring->fillAmount(), 0.5f, 0.05f) << showing;
+        step(0.5);
+        EXPECT_FLOAT_EQ(ring->fillAmount(), 1) << showing;
+        panel->setActive(false);
+    }
 }
 
 }  // namespace
