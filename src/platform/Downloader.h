@@ -15,7 +15,8 @@ namespace plat {
 // more times, the last at 1), completed with the bytes, then saved with the full path when saving; a failure of
 // the transfer or of the save gives error alone (no completed, no saved). A download that cannot start (empty or
 // malformed address, a file name that may not be used) also reports its error at the next poll(), never inside
-// download(), so the caller's own state is settled before any callback runs.
+// download(), so the caller's own state is settled before any callback runs. libcurl is loaded at the first
+// network download (CurlLibrary); without it network downloads fail with an error and local reads still work.
 class Downloader {
 public:
     struct Listener {
