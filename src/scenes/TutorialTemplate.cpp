@@ -28,9 +28,11 @@ using eng::GameObject;
 using eng::Vec2;
 
 constexpr const char* kLevel = "Canvas/GameController/";
-constexpr Vec2 kCaptionAt{0, 150};
-constexpr Vec2 kHighCaptionAt{0, 300};  // clear of the hand over the counter's coin pile
-constexpr Vec2 kOkAt{0, -20};
+// Captions stand on the counter, between the kitchen and the customers with their orders; the coin step's
+// rises above the counter, whose pile it points at, once its customer has left.
+constexpr Vec2 kCaptionAt{0, -5};
+constexpr Vec2 kHighCaptionAt{0, 300};
+constexpr Vec2 kOkAt{0, -150};
 
 std::string inLevel(const char* path) { return std::string(kLevel) + path; }
 

@@ -54,7 +54,8 @@ TEST(WindowPlayTest, TapsInTheWindowCookAssembleAndServeABurger) {
     const fs::path dir = folder.path();
     if (!haveDisplay()) GTEST_SKIP() << "no virtual display (xvfb-run)";
 
-    // Level 1: burgers and drinks. The goal popup goes after 5 s; the patty cooks in the level's cook time.
+    // Level 1 on a fresh save: its kitchen tutorial points at each of these in turn (the pan's tap lands on the
+    // tutorial's live copy over it); the patty cooks in the level's cook time.
     const std::string k = "Canvas/GameController/";
     std::ostringstream taps;
     taps << "320 tap " << k << "Supplies/Item3\n"   // a bun on the first plate
