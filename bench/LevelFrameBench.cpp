@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "FrameTimes.h"
 #include "LevelSession.h"
 #include "core/GameSetting.h"
 #include "core/RestaurantProfile.h"
@@ -29,15 +30,6 @@ namespace fs = std::filesystem;
 using bench::LevelSession;
 using Clock = std::chrono::steady_clock;
 
-// The worst frame on a shared machine is often the process losing its core for a tick; the 99.9th percentile
-// says what the game itself costs at its worst.
-double p999(std::vector<double>& times) {
-    if (times.empty()) return 0;
-    auto at = times.begin() + static_cast<std::ptrdiff_t>(static_cast<double>(times.size() - 1) * 0.999);
-    std::nth_element(times.begin(), at, times.end());
-    return *at;
-}
-
 // goal type 1: limited by customers (the goal check watches the counter zone every frame); 2: limited by time.
 
 // The headless player works the kitchen (in restaurant 1 patties, sausages, buns, toppings and fries; in the
@@ -51,23 +43,15 @@ void BM_LevelFrame(benchmark::State& state) {
                    static_cast<int>(state.range(1)));
     if (!s.fillCounter()) return state.SkipWithError("the counter never filled");
     long frames = 0, full = 0;
-    double worst = 0;
-    std::vector<double> times;
-    times.reserve(static_cast<std::size_t>(state.max_iterations));
+    bench::FrameTimes times(state);
     for (auto _ : state) {
         s.act();
         full += s.waiting() == 4;
         ++frames;
-        const auto t0 = Clock::now();
-        s.step();
-        const double dt = std::chrono::duration<double>(Clock::now() - t0).count();
-        worst = std::max(worst, dt);
-        times.push_back(dt);
-        state.SetIterationTime(dt);
+        times.step(s);
     }
+    times.report();
     state.counters["gestures"] = s.gestures();
-    state.counters["worstFrameUs"] = worst * 1e6;
-    state.counters["p999FrameUs"] = p999(times) * 1e6;
     state.counters["fullShare"] = static_cast<double>(full) / static_cast<double>(std::max(frames, 1L));
 }
 BENCHMARK(BM_LevelFrame)
@@ -112,7 +96,7 @@ void BM_LevelPlay(benchmark::State& state) {
     state.counters["worstFrameUs"] = worst * 1e6;
     state.counters["framesPerLevel"] = levels ? static_cast<double>(frames) / static_cast<double>(levels) : 0;
     state.counters["levelsEnded"] = static_cast<double>(ended);
-    if (!times.empty()) state.counters["p999FrameUs"] = p999(times) * 1e6;
+    if (!times.empty()) state.counters["p999FrameUs"] = bench::FrameTimes::p999(times) * 1e6;
 }
 BENCHMARK(BM_LevelPlay)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -48,12 +48,8 @@ bool Input::keyDown(Key key) const {
 }
 
 GameObject* Input::raycast(Vec2 screen) const {
-    auto list = UiLayout::drawList(engine_);
-    Camera::View view = Camera::mainView();
-    for (auto it = list.rbegin(); it != list.rend(); ++it)
-        if (it->raycastable && UiLayout::contains(it->graphic->transform(), screen, view))
-            return it->graphic->gameObject();
-    return nullptr;
+    Graphic* g = UiLayout::topmostHit(engine_, screen, Camera::mainView());
+    return g ? g->gameObject() : nullptr;
 }
 
 void Input::processQueued() {

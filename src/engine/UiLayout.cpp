@@ -2,6 +2,7 @@
 #include "engine/UiLayout.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
@@ -65,27 +66,96 @@ bool UiLayout::contains(const Transform& t, Vec2 screenPoint, const Camera::View
 
 namespace {
 
+// What a component is to the layout. Looked up by its dynamic type once per type: a cast per component on
+// every walk costs more than the rest of a hit test.
+enum class Kind : unsigned char { Other, Canvas, Group, Graphic };
+
+Kind kindOf(const Component& c) {
+    struct Entry {
+        const std::type_info* type;
+        Kind kind;
+    };
+    thread_local std::vector<Entry> known;
+    const std::type_info* type = &typeid(c);
+    for (const Entry& e : known)
+        if (e.type == type) return e.kind;
+    Kind kind = dynamic_cast<const Canvas*>(&c)        ? Kind::Canvas
+                : dynamic_cast<const CanvasGroup*>(&c) ? Kind::Group
+                : dynamic_cast<const Graphic*>(&c)     ? Kind::Graphic
+                                                       : Kind::Other;
+    known.push_back({type, kind});
+    return kind;
+}
+
+// What an object's own canvases and groups make of what it inherits: the canvas its graphics sort in, the alpha
+// and whether hits stop on it.
+struct Layer {
+    const Canvas* sorting;
+    float alpha;
+    bool blocks;
+
+    Layer under(const GameObject& o) const {
+        Layer l = *this;
+        for (const auto& c : o.components()) {
+            const Kind kind = kindOf(*c);
+            if (kind != Kind::Canvas && kind != Kind::Group) continue;
+            if (!c->isActiveAndEnabled()) continue;
+            if (kind == Kind::Canvas) {
+                auto canvas = static_cast<const Canvas*>(c.get());
+                if (!l.sorting || canvas->overrideSorting) l.sorting = canvas;
+            } else {
+                auto group = static_cast<const CanvasGroup*>(c.get());
+                l.alpha *= group->alpha;
+                l.blocks = l.blocks && group->blocksRaycasts;
+            }
+        }
+        return l;
+    }
+};
+
+Graphic* graphic(Component& c) { return kindOf(c) == Kind::Graphic ? static_cast<Graphic*>(&c) : nullptr; }
+
+bool shown(const GameObject& o) { return o.activeSelf() && !o.destroyed(); }
+
 struct Walk {
     std::vector<UiLayout::DrawItem>& out;
 
-    void visit(GameObject* o, const Canvas* sorting, float alpha, bool blocks) {
-        if (!o->activeSelf() || o->destroyed()) return;
-        for (const auto& c : o->components()) {
-            if (!c->isActiveAndEnabled()) continue;
-            if (auto canvas = dynamic_cast<const Canvas*>(c.get())) {
-                if (!sorting || canvas->overrideSorting) sorting = canvas;
-            } else if (auto group = dynamic_cast<const CanvasGroup*>(c.get())) {
-                alpha *= group->alpha;
-                blocks = blocks && group->blocksRaycasts;
-            }
-        }
-        if (sorting)
+    void visit(GameObject* o, Layer above) {
+        if (!shown(*o)) return;
+        const Layer l = above.under(*o);
+        if (l.sorting)
             for (const auto& c : o->components())
-                if (auto g = dynamic_cast<Graphic*>(c.get()); g && g->isActiveAndEnabled())
-                    out.push_back({g, sorting->sortingOrder, alpha, blocks && g->raycastTarget});
-        for (std::size_t i = 0; i < o->childCount(); ++i) visit(o->child(i), sorting, alpha, blocks);
+                if (auto g = graphic(*c); g && g->isActiveAndEnabled())
+                    out.push_back({g, l.sorting->sortingOrder, l.alpha, l.blocks && g->raycastTarget});
+        for (std::size_t i = 0; i < o->childCount(); ++i) visit(o->child(i), l);
     }
 };
+
+// The draw walk run backwards (front to back within a sorting order) keeping the first hit of the highest
+// order: the same graphic that the back-to-front draw list shows on top, without building the list.
+struct HitWalk {
+    Vec2 point;
+    const Camera::View& view;
+    Graphic* best = nullptr;
+    int bestOrder = 0;
+
+    void visit(GameObject* o, Layer above) {
+        if (!shown(*o)) return;
+        const Layer l = above.under(*o);
+        for (std::size_t i = o->childCount(); i-- > 0;) visit(o->child(i), l);
+        if (!l.sorting || !l.blocks || (best && l.sorting->sortingOrder <= bestOrder)) return;
+        const auto& components = o->components();
+        for (auto it = components.rbegin(); it != components.rend(); ++it)
+            if (auto g = graphic(**it);
+                g && g->raycastTarget && g->isActiveAndEnabled() && UiLayout::contains(o->transform(), point, view)) {
+                best = g;
+                bestOrder = l.sorting->sortingOrder;
+                return;
+            }
+    }
+};
+
+constexpr Layer kTop{nullptr, 1.0f, true};
 
 }  // namespace
 
@@ -93,10 +163,17 @@ std::vector<UiLayout::DrawItem> UiLayout::drawList(Engine& engine) {
     std::vector<DrawItem> out;
     Walk walk{out};
     for (Scene* s : {&engine.activeScene(), &engine.persistentScene()})
-        for (std::size_t i = 0; i < s->rootCount(); ++i) walk.visit(s->root(i), nullptr, 1.0f, true);
+        for (std::size_t i = 0; i < s->rootCount(); ++i) walk.visit(s->root(i), kTop);
     std::stable_sort(out.begin(), out.end(),
                      [](const DrawItem& a, const DrawItem& b) { return a.sortingOrder < b.sortingOrder; });
     return out;
+}
+
+Graphic* UiLayout::topmostHit(Engine& engine, Vec2 screenPoint, const Camera::View& view) {
+    HitWalk walk{screenPoint, view};
+    for (Scene* s : {&engine.persistentScene(), &engine.activeScene()})
+        for (std::size_t i = s->rootCount(); i-- > 0;) walk.visit(s->root(i), kTop);
+    return walk.best;
 }
 
 }  // namespace eng

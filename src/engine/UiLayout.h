@@ -44,6 +44,9 @@ public:
     // Every shown, enabled graphic under a canvas in the loaded scenes, back to front: by the sorting order of
     // its canvas, then in hierarchy order (children over their parent, later siblings over earlier ones).
     static std::vector<DrawItem> drawList(Engine& engine);
+    // The last graphic of the draw list that takes hits and contains the screen point, found without building
+    // the list (nothing is allocated); null for none.
+    static Graphic* topmostHit(Engine& engine, Vec2 screenPoint, const Camera::View& view);
 };
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 // Pointer event routing: hit order, nearest handler, pass-through groups, click against drag, drop order, hover.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -237,6 +238,60 @@ TEST_F(PointerRouting, HoverFollowsThePressedPointerAcrossObjectsAndEndsOnReleas
     release();
     EXPECT_EQ(take(true), (Journal{"floor:exit"}));
 }
+
+// Runs a change of the tree when it is pressed.
+class OnPress : public eng::Behaviour<OnPress>, public eng::PointerDownHandler {
+public:
+    explicit OnPress(std::function<void()> change) : change_(std::move(change)) {}
+    void onPointerDown(const eng::PointerEvent&) override { change_(); }
+
+private:
+    std::function<void()> change_;
+};
+
+// Events queued for one frame are routed one by one: the move right after a press on the floor hits what the
+// press's handler showed, moved, raised or stopped letting hits through.
+using Find = std::function<eng::GameObject*(std::string_view)>;
+
+struct SameFrameChange {
+    const char* name;
+    std::function<void(const Find& find)> change;
+    Journal hover;
+};
+
+class EventAfterAChange : public PointerRouting, public testing::WithParamInterface<SameFrameChange> {};
+
+TEST_P(EventAfterAChange, HitsTheChangedTree) {
+    find("UI/Floor")->addComponent<OnPress>([this] { GetParam().change([this](std::string_view path) { return findAny(path); }); });
+    input().queuePointerDown(canvasPoint(300, 200));
+    input().queuePointerMove(canvasPoint(305, 200));
+    frames(1);
+    EXPECT_EQ(take(true), GetParam().hover);
+    release();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PointerRouting, EventAfterAChange,
+    testing::Values(SameFrameChange{"ShownAndMovedOverIt",
+                                    [](const Find& find) {
+                                        eng::GameObject* hidden = find("UI/Hidden");
+                                        hidden->setActive(true);
+                                        hidden->transform().localPosition = {300, 200};
+                                    },
+                                    {"floor:enter", "floor:exit", "hidden:enter"}},
+                    SameFrameChange{"RaisedOntoThePopupCanvas",
+                                    [](const Find& find) {
+                                        eng::GameObject* item = find("UI/Item");
+                                        item->setParent(find("Popup"), false);
+                                        item->transform().localPosition = {300, 200};
+                                    },
+                                    {"floor:enter", "floor:exit", "item:enter"}},
+                    SameFrameChange{"PassThroughGroupNowBlocks",
+                                    [](const Find& find) {
+                                        find("UI/Ghost")->getComponent<eng::CanvasGroup>()->blocksRaycasts = true;
+                                    },
+                                    {"floor:enter", "floor:exit", "ghostChild:enter", "ghost:enter"}}),
+    [](const testing::TestParamInfo<SameFrameChange>& info) { return std::string(info.param.name); });
 
 // Follows the pointer at depth 10 in front of the main camera; may let hits through itself while dragged.
 class Ingredient : public eng::Behaviour<Ingredient>,

@@ -1,10 +1,15 @@
 // Screen and world conversion by the camera, UI rectangles on the screen and the draw order of graphics.
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+#include <vector>
+
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Image.h"
+#include "engine/Text.h"
 #include "engine/UiLayout.h"
 #include "support/Harness.h"
 
@@ -155,6 +160,61 @@ TEST_F(UiLayoutTest, DrawListSortsByCanvasOrderThenHierarchyAndCarriesGroupAlpha
     }
     EXPECT_EQ(names, (std::vector<std::string>{"Back", "Faded", "Inside", "Raised"}));
     EXPECT_EQ(alphas, (std::vector<float>{1, 0.5f, 0.25f, 1}));
+}
+
+// The hit test walks the tree itself instead of building the draw list; on trees of every shape it must find
+// the graphic that the draw list shows on top at each point.
+TEST_F(UiLayoutTest, HitTestFindsTheTopmostHitTakerOfTheDrawList) {
+    std::mt19937 random(12);
+    auto chance = [&](double p) { return std::bernoulli_distribution(p)(random); };
+    auto between = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    auto grow = [&](auto& self, eng::GameObject* o, int depth) -> void {
+        o->transform().localPosition = {static_cast<float>(between(-400, 400)), static_cast<float>(between(-300, 300))};
+        o->transform().size = {static_cast<float>(between(40, 500)), static_cast<float>(between(40, 400))};
+        if (chance(0.1)) o->transform().localEulerAngles.z = static_cast<float>(between(-60, 60));
+        if (chance(0.03)) o->transform().localScale = {0, 1, 1};
+        if (chance(0.15)) {
+            auto* c = o->addComponent<eng::Canvas>();
+            c->overrideSorting = chance(0.8);
+            c->sortingOrder = between(-1, 3);
+        }
+        if (chance(0.15)) o->addComponent<eng::CanvasGroup>()->blocksRaycasts = chance(0.5);
+        if (chance(0.7)) {
+            auto* image = o->addComponent<eng::Image>();
+            image->raycastTarget = !chance(0.1);
+            image->setEnabled(!chance(0.1));
+        }
+        if (chance(0.15)) o->addComponent<eng::Text>()->raycastTarget = chance(0.5);
+        if (chance(0.08)) o->setActive(false);
+        if (depth < 4)
+            for (int n = between(0, 3); n > 0; --n) self(self, o->createChild("Child"), depth + 1);
+    };
+
+    const eng::Camera::View view;
+    std::vector<eng::GameObject*> roots{canvas};
+    for (int tree = 0; tree < 25; ++tree) {
+        for (eng::GameObject* r : roots) r->setActive(false);
+        roots.clear();
+        for (int n = 0; n < 4; ++n) {
+            eng::GameObject* root = make("Root" + std::to_string(n));
+            if (n == 3) engine().dontDestroyOnLoad(root);  // drawn after the active scene at the same order
+            if (chance(0.8)) root->addComponent<eng::Canvas>()->sortingOrder = between(0, 2);
+            grow(grow, root, 1);
+            root->transform().localPosition = {};
+            roots.push_back(root);
+        }
+        const auto list = eng::UiLayout::drawList(engine());
+        for (int y = 0; y < 1080; y += 40)
+            for (int x = 0; x < 1920; x += 40) {
+                const eng::Vec2 p{static_cast<float>(x), static_cast<float>(y)};
+                eng::Graphic* expected = nullptr;
+                for (auto it = list.rbegin(); it != list.rend() && !expected; ++it)
+                    if (it->raycastable && eng::UiLayout::contains(it->graphic->transform(), p, view))
+                        expected = it->graphic;
+                ASSERT_EQ(eng::UiLayout::topmostHit(engine(), p, view), expected)
+                    << "tree " << tree << " at " << x << "," << y;
+            }
+    }
 }
 
 }  // namespace
