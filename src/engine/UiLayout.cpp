@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <typeinfo>
+#include <unordered_map>
 
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
@@ -56,12 +57,12 @@ Vec2 UiLayout::screenCenter(const Transform& t, const Camera::View& view) {
 }
 
 bool UiLayout::contains(const Transform& t, Vec2 screenPoint, const Camera::View& view) {
+    // The plane's depth does not change x and y in the object's units, so the point keeps the camera's.
+    Vec3 local = t.inverseTransformPoint(view.screenToWorld({screenPoint.x, screenPoint.y, 0}));
+    if (!localRect(t).contains({local.x, local.y})) return false;
+    // A zero scale maps every point onto the pivot.
     Vec3 scale = t.lossyScale();
-    if (scale.x == 0 || scale.y == 0) return false;
-    Vec3 world = view.screenToWorld({screenPoint.x, screenPoint.y, 0});
-    world.z = t.position().z;
-    Vec3 local = t.inverseTransformPoint(world);
-    return localRect(t).contains({local.x, local.y});
+    return scale.x != 0 && scale.y != 0;
 }
 
 namespace {
@@ -71,20 +72,14 @@ namespace {
 enum class Kind : unsigned char { Other, Canvas, Group, Graphic };
 
 Kind kindOf(const Component& c) {
-    struct Entry {
-        const std::type_info* type;
-        Kind kind;
-    };
-    thread_local std::vector<Entry> known;
-    const std::type_info* type = &typeid(c);
-    for (const Entry& e : known)
-        if (e.type == type) return e.kind;
-    Kind kind = dynamic_cast<const Canvas*>(&c)        ? Kind::Canvas
-                : dynamic_cast<const CanvasGroup*>(&c) ? Kind::Group
-                : dynamic_cast<const Graphic*>(&c)     ? Kind::Graphic
-                                                       : Kind::Other;
-    known.push_back({type, kind});
-    return kind;
+    thread_local std::unordered_map<const std::type_info*, Kind> known;
+    auto [at, added] = known.try_emplace(&typeid(c), Kind::Other);
+    if (added)
+        at->second = dynamic_cast<const Canvas*>(&c)        ? Kind::Canvas
+                      : dynamic_cast<const CanvasGroup*>(&c) ? Kind::Group
+                      : dynamic_cast<const Graphic*>(&c)     ? Kind::Graphic
+                                                             : Kind::Other;
+    return at->second;
 }
 
 // What an object's own canvases and groups make of what it inherits: the canvas its graphics sort in, the alpha
