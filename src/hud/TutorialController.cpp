@@ -7,6 +7,7 @@
 #include "engine/Image.h"
 #include "engine/MethodTable.h"
 #include "engine/Text.h"
+#include "hud/GoalPopup.h"
 #include "level/GameManage.h"
 #include "platform/SettingsStore.h"
 #include "stations/DragButton.h"
@@ -69,9 +70,10 @@ void TutorialController::start() {
         isTutorial = true;
         SetStep(10);
     } else if (Info info = infoOf(level); info.step >= 0 && HasTutorial(info.key)) {
-        // The goal popup shows the panel when it leaves.
+        // The goal popup shows the panel when it leaves; where it stays hidden, the panel shows at once.
         isTutorial = true;
         CurrentStep = info.step;
+        if (GoalPopup::tutorialDue(level)) SetStep(info.step);
     } else {
         isTutorial = false;
         gameObject()->setActive(false);

@@ -177,6 +177,16 @@ TEST_F(Restaurant1Tutorial, EachInfoLevelShowsItsPanelAfterTheGoalPopupAndItsClo
     }
 }
 
+TEST_F(Restaurant1Tutorial, AnInfoLevelOpenedBeforeDayOneIsDoneShowsItsPanelAtOnce) {
+    // The goal popup stays hidden while day one is pending, so it never hands over to the panel.
+    open(4);
+    ASSERT_TRUE(TC::isTutorial);
+    EXPECT_EQ(shownPanel(), 14);
+    ASSERT_TRUE(tap(kPanel + "14/btnOk"));
+    EXPECT_FALSE(TC::isTutorial);
+    EXPECT_TRUE(waitFor([this] { return !customers().empty(); }, 12));
+}
+
 TEST_F(Restaurant1Tutorial, LevelsWithoutAPendingTutorialHideIt) {
     struct Case {
         int level;
