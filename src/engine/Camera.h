@@ -31,10 +31,16 @@ public:
     Vec3 screenToWorld(Vec3 screen) const { return view().screenToWorld(screen); }
     Vec3 worldToScreen(Vec3 world) const { return view().worldToScreen(world); }
 
-    // The first shown camera tagged "MainCamera", else the first shown camera; nullptr when there is none.
+    // The first shown camera in hierarchy order tagged "MainCamera", else the first shown camera; nullptr when
+    // there is none. Picks from the engine's list of shown cameras: no scene walk, no allocation.
     static Camera* main();
     // The main camera's view, or the default view without one.
     static View mainView();
+
+protected:
+    // A shown camera is on the engine's list.
+    void onEnable() final;
+    void onDisable() final;
 };
 
 }  // namespace eng

@@ -190,6 +190,12 @@ void Engine::relistUpdates(GameObject* o) {
     for (const auto& child : o->children_) relistUpdates(child.get());
 }
 
+void Engine::listCamera(Camera* camera) {
+    if (std::find(cameras_.begin(), cameras_.end(), camera) == cameras_.end()) cameras_.push_back(camera);
+}
+
+void Engine::unlistCamera(Camera* camera) { std::erase(cameras_, camera); }
+
 void Engine::forEachActiveComponent(const std::function<bool(Component*)>& fn) const {
     walkActive(loadedScenes(), [&](GameObject* o) {
         for (std::size_t k = 0; k < o->components().size(); ++k)

@@ -25,6 +25,8 @@
 
 namespace eng {
 
+class Camera;
+
 class Engine {
 public:
     explicit Engine(std::uint64_t seed = 1);
@@ -106,6 +108,12 @@ public:
     void unlistUpdates(GameObject* subtree);
     void relistUpdates(GameObject* subtree);
 
+    // The shown cameras, in the order they were shown: a camera joins on activation and leaves on deactivation
+    // or destruction, so camera look-ups walk no scene.
+    const std::vector<Camera*>& cameras() const { return cameras_; }
+    void listCamera(Camera* camera);
+    void unlistCamera(Camera* camera);
+
 private:
     // The active scene first, then the objects kept across scene loads: the order of every look-up.
     std::array<Scene*, 2> loadedScenes() const { return {active_.get(), persistent_.get()}; }
@@ -144,6 +152,7 @@ private:
     Component* lastUpdate_ = nullptr;
     std::size_t updatingCount_ = 0;
     std::vector<Component*> updateList_;  // this frame's calls
+    std::vector<Camera*> cameras_;
     struct DelayedDestroy {
         Ref<GameObject> object;
         double due;
