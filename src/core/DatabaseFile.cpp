@@ -122,9 +122,9 @@ int levelsPresent(SQLite::Database& db) {
     return found;
 }
 
-// A read connection as the open procedure hands them out: read-only, hardened.
-std::shared_ptr<SQLite::Database> readConnection(const fs::path& file) {
-    auto db = std::make_shared<SQLite::Database>(file.string(), SQLite::OPEN_READONLY);
+// A connection as the open procedure hands them out: hardened before its first statement.
+std::shared_ptr<SQLite::Database> connect(const fs::path& file, int flags = SQLite::OPEN_READONLY) {
+    auto db = std::make_shared<SQLite::Database>(file.string(), flags);
     DatabaseFile::harden(*db);
     return db;
 }
@@ -135,7 +135,7 @@ Verdict checkNow(const fs::path& file, const struct stat* found, std::shared_ptr
     if (!found || !S_ISREG(found->st_mode)) return unfit("no such file");
     if (found->st_size == 0) return unfit("the file is empty");
     try {
-        auto db = readConnection(file);
+        auto db = connect(file);
         {
             // One read transaction for the whole check: the file is locked and its header read once.
             SQLite::Transaction reading(*db);
@@ -246,27 +246,27 @@ Verdict inspect(const fs::path& file) {
     auto it = keptChecks().find(file.string());
     if (it != keptChecks().end() && sameFile(it->second.file, now)) return it->second.verdict;
 
-    // The local copy, unchanged since it last passed, needs no check beyond its bytes.
+    // The local copy, unchanged since it last passed, needs no check beyond its bytes: only its connection.
     std::optional<PassedBytes> bytes;
+    bool passedBefore = false;
     if (file == DatabaseFile::localPath() && S_ISREG(now.st_mode) && now.st_size <= kMostHashedBytes) {
         if (std::optional<std::string> content = plat::Paths::readFile(file))
             bytes = PassedBytes{content->size(), std::hash<std::string_view>{}(*content)};
         std::optional<PassedBytes> passed = lastPassed(file);
-        if (bytes && passed && bytes->size == passed->size && bytes->hash == passed->hash) {
-            try {
-                checked = readConnection(file);
-                keptChecks()[file.string()] = KeptCheck{now, {}};
-                keptReader() = {file.string(), now, std::move(checked)};
-                return {};
-            } catch (const std::exception&) {
-                // Checked in full below.
-            }
+        passedBefore = bytes && passed && bytes->size == passed->size && bytes->hash == passed->hash;
+    }
+    Verdict found;
+    if (passedBefore) {
+        try {
+            checked = connect(file);
+        } catch (const std::exception&) {
+            passedBefore = false;  // checked in full below
         }
     }
-    Verdict found = checkNow(file, &now, checked);
+    if (!passedBefore) found = checkNow(file, &now, checked);
     if (found.kind != Verdict::Busy) keptChecks()[file.string()] = KeptCheck{now, found};
     if (checked) keptReader() = {file.string(), now, std::move(checked)};
-    if (found.kind == Verdict::Fit && bytes) rememberPassed(file, *bytes);
+    if (found.kind == Verdict::Fit && bytes && !passedBefore) rememberPassed(file, *bytes);
     return found;
 }
 
@@ -368,8 +368,7 @@ std::shared_ptr<SQLite::Database> DatabaseFile::open(Access access, SourceLog lo
         const bool known = access == Access::Read && ::stat(choice.path.c_str(), &file) == 0;
         KeptReader& kept = keptReader();
         if (known && kept.db && kept.path == choice.path.string() && sameFile(kept.file, file)) return kept.db;
-        auto db = std::make_shared<SQLite::Database>(choice.path.string(), flags);
-        harden(*db);
+        auto db = connect(choice.path, flags);
         if (known) kept = {choice.path.string(), file, db};
         return db;
     } catch (const std::exception& e) {
