@@ -9,7 +9,6 @@
 #include "engine/MethodTable.h"
 #include "hud/KitchenTutorialPlan.h"
 #include "level/GameManage.h"
-#include "platform/SettingsStore.h"
 #include "stations/BurritoStation.h"
 #include "stations/StationKit.h"
 
@@ -25,8 +24,6 @@ BurritoStation* stationOf(const eng::Ref<eng::GameObject>& pan) {
 }
 
 }  // namespace
-
-bool KitchenTutorialCore::HasTutorial(std::string_view style) { return !plat::SettingsStore::current().hasKey(style); }
 
 const RestaurantProfile& KitchenTutorialCore::profile() const { return *RestaurantProfile::of(restaurant_); }
 
@@ -139,22 +136,7 @@ void KitchenTutorialCore::laterStep(int step) {
     }
 }
 
-void KitchenTutorialCore::ActiveTutorial(int number) {
-    if (eng::GameObject* shown = panel(number)) shown->setActive(true);
-    for (std::size_t i = 0; i < Tutorial.size(); ++i)
-        if (eng::GameObject* p = Tutorial[i].get(); p && static_cast<int>(i) != number) p->setActive(false);
-}
-
-void KitchenTutorialCore::FinishTutorial(std::string_view style) {
-    runningFlag() = false;
-    gameObject()->setActive(false);
-    plat::SettingsStore::current().setInt(style, 1);
-}
-
-eng::GameObject* KitchenTutorialCore::panel(int i) const {
-    if (i < 0 || i >= static_cast<int>(Tutorial.size())) return nullptr;
-    return Tutorial[static_cast<std::size_t>(i)].get();
-}
+void KitchenTutorialCore::FinishTutorial(std::string_view style) { finish(runningFlag(), style); }
 
 eng::GameObject* KitchenTutorialCore::copyPan(const eng::Ref<eng::GameObject>& pan, int onPanel, bool star) {
     return pan ? copyPan(pan, onPanel, star, pan->transform().localPosition) : nullptr;
@@ -162,14 +144,9 @@ eng::GameObject* KitchenTutorialCore::copyPan(const eng::Ref<eng::GameObject>& p
 
 eng::GameObject* KitchenTutorialCore::copyPan(const eng::Ref<eng::GameObject>& pan, int onPanel, bool star,
                                               eng::Vec3 at) {
-    eng::GameObject* p = panel(onPanel);
-    if (!pan || !p) return nullptr;
-    eng::Engine& engine = eng::Engine::get();
-    eng::GameObject* copy = engine.instantiate(*pan, p);
-    copy->transform().localScale = eng::Vec3::one();
-    copy->transform().localPosition = at;
-    if (star && starAnim) {
-        eng::GameObject* shine = engine.instantiate(*starAnim, copy);
+    eng::GameObject* copy = copyOnto(pan.get(), onPanel, at);
+    if (copy && star && starAnim) {
+        eng::GameObject* shine = eng::Engine::get().instantiate(*starAnim, copy);
         shine->transform().localScale = eng::Vec3::one();
         shine->transform().localPosition = {};
         shine->setActive(true);
@@ -186,13 +163,11 @@ void KitchenTutorialCore::animate(eng::GameObject* copy, std::string_view trigge
 }
 
 void KitchenTutorialCore::showHand(int onPanel) const {
-    eng::GameObject* p = panel(onPanel);
-    if (eng::GameObject* hand = p ? p->find("hand/Image") : nullptr) hand->setActive(true);
+    if (eng::GameObject* hand = panelChild(onPanel, "hand/Image")) hand->setActive(true);
 }
 
 void KitchenTutorialCore::fillServingPlate(int onPanel, std::string_view name, int code) const {
-    eng::GameObject* p = panel(onPanel);
-    eng::GameObject* plate = p ? p->find(name) : nullptr;
+    eng::GameObject* plate = panelChild(onPanel, name);
     auto* serving = plate ? plate->getComponent<ServingHandler>() : nullptr;
     if (!serving) return;
     serving->idFood = code;
@@ -212,11 +187,11 @@ bool KitchenTutorialCore::call(std::string_view method, const eng::Arg& arg) {
         {"SetStep", &KitchenTutorialCore::SetStep},
         {"ActiveTutorial", &KitchenTutorialCore::ActiveTutorial},
     };
-    return table.call(*this, method, arg) || Component::call(method, arg);
+    return table.call(*this, method, arg) || TutorialSteps::call(method, arg);
 }
 
 void KitchenTutorialCore::remapRefs(eng::RefRemap& r) {
-    r(Tutorial);
+    TutorialSteps::remapRefs(r);
     r(starAnim);
     r(btnPanT1);
     r(btnPanV1);

@@ -4,11 +4,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/RefRemap.h"
+#include "hud/TutorialSteps.h"
 
 struct KitchenTutorialPlan;
 struct RestaurantProfile;
@@ -16,21 +16,15 @@ struct RestaurantProfile;
 // One implementation for the six restaurants; each restaurant's class (TutorialRes2 to TutorialRes7) derives from
 // it through KitchenTutorial, which gives it its restaurant and statics of its own. Restaurant 2 cooks its burrito
 // in three pan stages (steps 0 to 16); restaurants 3 to 7 share a shorter lesson (steps 0 to 13).
-class KitchenTutorialCore : public eng::Component {
+class KitchenTutorialCore : public TutorialSteps {
 public:
-    std::vector<eng::Ref<eng::GameObject>> Tutorial;  // panel i belongs to step i
     eng::Ref<eng::GameObject> starAnim;               // copied onto each highlighted round pan
     // Taken from the level controller at activation: the first round pan, square pan, burrito and taco plates.
     eng::Ref<eng::GameObject> btnPanT1, btnPanV1, btnDish1, btnDish2;
 
     int restaurant() const { return restaurant_; }
-    // True while the settings store holds no entry under the key (that tutorial is still to do).
-    static bool HasTutorial(std::string_view style);
-
     // Stores the step and shows it.
     void SetStep(int step);
-    // Shows panel `number` and hides every other panel.
-    void ActiveTutorial(int number);
     // Ends the day for good: the tutorial stops, hides, and its key `style` is stored.
     void FinishTutorial(std::string_view style);
 
@@ -59,7 +53,6 @@ private:
     void restaurant2Step(int step);
     void laterStep(int step);
 
-    eng::GameObject* panel(int i) const;
     // A live copy of a pan on panel `onPanel`, with its state, clock and station behaviour.
     eng::GameObject* copyPan(const eng::Ref<eng::GameObject>& pan, int onPanel, bool star);
     eng::GameObject* copyPan(const eng::Ref<eng::GameObject>& pan, int onPanel, bool star, eng::Vec3 at);

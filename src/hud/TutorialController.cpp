@@ -3,13 +3,11 @@
 
 #include "core/GameSetting.h"
 #include "dishes/DragOderFood.h"
-#include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/MethodTable.h"
 #include "engine/Text.h"
 #include "hud/GoalPopup.h"
 #include "level/GameManage.h"
-#include "platform/SettingsStore.h"
 #include "stations/DragButton.h"
 #include "stations/StationKit.h"
 
@@ -22,8 +20,6 @@ void placeAt(eng::GameObject* o, const eng::GameObject* over) {
 }
 
 }  // namespace
-
-bool TutorialController::HasTutorial(std::string_view key) { return !plat::SettingsStore::current().hasKey(key); }
 
 const std::vector<TutorialController::Info>& TutorialController::infoPanels() {
     static const std::vector<Info> panels{
@@ -88,16 +84,6 @@ void TutorialController::onDestroy() {
     CurrentStep = 0;
 }
 
-eng::GameObject* TutorialController::panel(int number) const {
-    const auto i = static_cast<std::size_t>(number);
-    return number >= 0 && i < Tutorial.size() ? Tutorial[i].get() : nullptr;
-}
-
-eng::GameObject* TutorialController::panelChild(int number, std::string_view path) const {
-    eng::GameObject* p = panel(number);
-    return p ? p->find(path) : nullptr;
-}
-
 void TutorialController::SetStep(int step) {
     CurrentStep = step;
     if (step < 0 || step >= kPanels) return;
@@ -106,12 +92,9 @@ void TutorialController::SetStep(int step) {
     case 2:
         ActiveTutorial(2);
         // The pan with its patty and clock, live, over the panel: it cooks and answers taps as the pan does.
-        if (eng::GameObject* pan = btnPanT1.get(); pan && panel(2)) {
-            eng::GameObject* copy = eng::Engine::get().instantiate(*pan, panel(2));
-            copy->transform().localScale = eng::Vec3::one();
-            copy->transform().localPosition = pan->transform().localPosition;
-            if (eng::GameObject* hand = panelChild(2, "hand")) placeAt(hand, copy);
-        }
+        if (eng::GameObject* pan = btnPanT1.get())
+            if (eng::GameObject* copy = copyOnto(pan, 2, pan->transform().localPosition))
+                placeAt(panelChild(2, "hand"), copy);
         break;
     case 3:
         if (eng::GameObject* t = panelChild(2, "Image/Text"))
@@ -162,23 +145,9 @@ void TutorialController::SetStep(int step) {
     }
 }
 
-void TutorialController::ActiveTutorial(int number) {
-    const std::size_t n = static_cast<std::size_t>(number);
-    if (number >= 0 && n < Tutorial.size())
-        if (eng::GameObject* panel = Tutorial[n].get()) panel->setActive(true);
-    for (std::size_t i = 0; i < Tutorial.size(); ++i)
-        if (eng::GameObject* panel = Tutorial[i].get(); panel && i != n) panel->setActive(false);
-}
+void TutorialController::FinishTutorialDay1() { finish(isTutorial, "TutorialDay1"); }
 
-void TutorialController::end(std::string_view key) {
-    isTutorial = false;
-    gameObject()->setActive(false);
-    plat::SettingsStore::current().setInt(key, 1);
-}
-
-void TutorialController::FinishTutorialDay1() { end("TutorialDay1"); }
-
-void TutorialController::FinishTutorial(std::string style) { end(style); }
+void TutorialController::FinishTutorial(std::string style) { finish(isTutorial, style); }
 
 bool TutorialController::call(std::string_view method, const eng::Arg& arg) {
     static const eng::MethodTable<TutorialController> table{
@@ -191,7 +160,7 @@ bool TutorialController::call(std::string_view method, const eng::Arg& arg) {
 }
 
 void TutorialController::remapRefs(eng::RefRemap& r) {
-    r(Tutorial);
+    TutorialSteps::remapRefs(r);
     r(handB5);
     r(btnPanT1);
     r(btnDish1);

@@ -5,12 +5,13 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/RefRemap.h"
+#include "hud/TutorialSteps.h"
 
-class TutorialController : public eng::Behaviour<TutorialController> {
+class TutorialController : public eng::Behaviour<TutorialController, TutorialSteps> {
 public:
     static constexpr int kPanels = 26;
 
@@ -18,14 +19,11 @@ public:
     static inline int CurrentStep = 0;
     static inline bool isTutorial = false;
 
-    std::vector<eng::Ref<eng::GameObject>> Tutorial;  // panel i belongs to step i
     eng::Ref<eng::GameObject> handB5;                 // points at the first served customer's coin pile
     eng::Ref<eng::GameObject> btnPanT1, btnDish1, Coke;  // the level's first round pan, first burger plate, drinks
 
     // The tutorial of this level while it runs, or nullptr (none runs, or its scene is gone).
     static TutorialController* running() { return isTutorial ? instance.get() : nullptr; }
-    // True when the settings store holds no entry under the key: that tutorial is still to be shown.
-    static bool HasTutorial(std::string_view key);
     // The info panels: the level that shows one, its step (and panel) and the key its close control stores.
     struct Info {
         int level;
@@ -37,8 +35,6 @@ public:
     static Info infoOf(int level);
 
     void SetStep(int step);
-    // Shows panel `number` and hides every other panel.
-    void ActiveTutorial(int number);
     // Ends the day-1 tutorial for good.
     void FinishTutorialDay1();
     // Ends the running tutorial for good, storing the key `style`.
@@ -55,7 +51,4 @@ protected:
 private:
     // The panel objects that stand in for the level's own pan, plate and glass sit over them.
     void placeOverLevel();
-    eng::GameObject* panel(int number) const;
-    eng::GameObject* panelChild(int number, std::string_view path) const;
-    void end(std::string_view key);
 };
