@@ -131,6 +131,8 @@ public:
 
     // The level's customers, added as they arrive; destroyed ones drop out (the goal check reads them every frame).
     void addCustomer(PlayerController* customer);
+    // The customers added so far, in arrival order; a destroyed one reads as null until the next arrival.
+    const std::vector<eng::Ref<PlayerController>>& customers() const { return customers_; }
 
     // The counter slot component of slot i, or nullptr.
     ListOrder* slot(int i) const;

@@ -78,15 +78,18 @@ bool KitchenBot::drag(const eng::GameObject* from, const eng::GameObject* to) {
 void KitchenBot::look() {
     wanted_.clear();
     std::vector<PlayerController*> waiting;
-    for (PlayerController* c : engine_.findObjectsOfType<PlayerController>())
+    for (const auto& ref : level_.customers())
         // Its order bubble shows: at the counter, not served in full, not leaving.
-        if (c->gameObject()->compareTag("Player") && c->isOrder && !c->hideOrderBanner) waiting.push_back(c);
+        if (PlayerController* c = ref.get(); c && c->isActiveAndEnabled() && c->gameObject()->compareTag("Player") &&
+                                             c->isOrder && !c->hideOrderBanner)
+            waiting.push_back(c);
     // As the patience bars show, the longest wait first; where nobody has to stay, whoever can still leave happy
-    // (its heart shows) before the rest.
+    // (its heart shows) before the rest. Equal waits keep the customers' order on screen.
     const bool mustStay = GoalType::rule(GameSetting::isFinish) == GoalType::Rule::NoCustomerLeft;
-    std::stable_sort(waiting.begin(), waiting.end(), [mustStay](const PlayerController* a, const PlayerController* b) {
+    std::sort(waiting.begin(), waiting.end(), [mustStay](const PlayerController* a, const PlayerController* b) {
         if (!mustStay && a->isHeart != b->isHeart) return a->isHeart;
-        return a->_timeLeft > b->_timeLeft;
+        if (a->_timeLeft != b->_timeLeft) return a->_timeLeft > b->_timeLeft;
+        return a->gameObject()->siblingIndex() < b->gameObject()->siblingIndex();
     });
     for (const PlayerController* c : waiting)
         for (int code : c->idFood)
