@@ -253,8 +253,8 @@ bool BurritoBot::work(const Line& line, const std::vector<int>& left) {
 bool BurritoBot::nachos(const std::vector<int>& demand) {
     if (std::find(demand.begin(), demand.end(), profile_.sideCode) == demand.end()) return false;
     BurritoStation* machine = supply(Kind::MachineNacho);
-    const int outputs = GameSetting::restaurant(profile_.number)->level(GameSetting::LevelField::MachineNachoUp);
-    return machine && sideMachineHasRoom(std::clamp(outputs, 1, 3)) && tap(machine->gameObject());
+    const int machineLevel = GameSetting::restaurant(profile_.number)->level(GameSetting::LevelField::MachineNachoUp);
+    return machine && sideMachineHasRoom(machineLevel) && tap(machine->gameObject());
 }
 
 bool BurritoBot::binBurnt(const Line& line) {

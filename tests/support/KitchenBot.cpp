@@ -13,6 +13,7 @@
 #include "level/GameManage.h"
 #include "level/GoalType.h"
 #include "level/PlayerController.h"
+#include "stations/StationKit.h"
 
 namespace test {
 
@@ -138,11 +139,8 @@ std::vector<int> KitchenBot::assign(const std::vector<int>& orders, std::vector<
     return left;
 }
 
-bool KitchenBot::sideMachineHasRoom(int outputs) const {
-    if (level_.StateMachine.is("Machine", 1)) return false;
-    for (int i = 0; i < outputs; ++i)
-        if (level_.List_Fried.is("Fried" + std::to_string(i), 0)) return true;
-    return false;
+bool KitchenBot::sideMachineHasRoom(int machineLevel) const {
+    return !level_.StateMachine.is("Machine", 1) && StationKit::machineHasRoom(level_.List_Fried, machineLevel);
 }
 
 std::vector<ServingHandler*> KitchenBot::readyItems() const {

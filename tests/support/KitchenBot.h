@@ -44,8 +44,8 @@ protected:
     bool isWanted(int code) const;
     // The wanted codes less one for each item ready to serve: what the kitchen has still to make.
     std::vector<int> demand() const;
-    // Whether the side machine is idle with one of its first `outputs` outputs empty.
-    bool sideMachineHasRoom(int outputs) const;
+    // Whether the side machine of that upgrade level is idle and a press would start it.
+    bool sideMachineHasRoom(int machineLevel) const;
     // The wanted codes less one for each glass and side output ready to serve: what the plates are for.
     std::vector<int> plateOrders() const;
 

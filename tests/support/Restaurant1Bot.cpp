@@ -221,8 +221,7 @@ bool Restaurant1Bot::work(const Line& line, const std::vector<int>& left) {
 bool Restaurant1Bot::fries(const std::vector<int>& demand) {
     if (std::find(demand.begin(), demand.end(), FoodCode::Fries) == demand.end()) return false;
     DragButton* potato = supply(static_cast<int>(Kind::Potato));
-    const int slots = GameSetting::MachineUp == 1 ? 1 : GameSetting::MachineUp == 2 ? 2 : 3;
-    return potato && sideMachineHasRoom(slots) && tap(potato->gameObject());
+    return potato && sideMachineHasRoom(GameSetting::MachineUp) && tap(potato->gameObject());
 }
 
 ServingHandler* Restaurant1Bot::junkPlate() {
