@@ -147,7 +147,7 @@ void buildTile(eng::GameObject* board, const UpgradeProduct& product, std::strin
     eng::GameObject* marker = ui::image(o, "Max", "Upgrade/max", {95, -20}, {190, 80}, {0.95f, 0.7f, 0.2f, 1})->gameObject();
     ui::text(marker, "Text", "MAX", 44, {0, 0}, {190, 80}, ui::kPaper);
     marker->setActive(false);  // child 5: a tile at the highest level takes no press
-    if (!product.reduced()) tile->pictures[4] = marker;
+    tile->pictures[4] = marker;
 
     eng::GameObject* both = ui::node(o, "objPriceAll", {95, -20}, {190, 80});  // child 6
     both->setActive(false);

@@ -44,12 +44,15 @@ void UpgradePopup::onEnable() {
 }
 
 void UpgradePopup::Upgrade() {
-    // Once bought or closing, the popup takes no second purchase at the old price.
-    if (buySuccessful || closing_) return;
+    // Once bought or closing, the popup takes no second purchase at the old price; hidden, it shows no product,
+    // and what it holds is left from an earlier opening or was never filled by a tile.
+    if (buySuccessful || closing_ || !gameObject()->activeInHierarchy()) return;
     if (SoundManager* sound = SoundManager::instance()) sound->SoundButtonClick();
 
     const UpgradeProduct* p = UpgradeProducts::find(restaurant_, _typeName);
     if (!p || !p->level || *p->level >= GameConstan::MaxUpgrade) return;
+    // A pan or nacho machine whose next rank gives no cook time would cook at once: not for sale.
+    if (p->hasCookTime() && setNew <= 0) return;
 
     if (GameConstan::GetCoin() < _price || GameConstan::GetGem() < _priceGem) {
         if (restaurant_ == 1 && TutorialUpgrade::isTutorial) close(0.15f);

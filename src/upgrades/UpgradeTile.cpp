@@ -85,8 +85,15 @@ void UpgradeTile::updateState() {
     const int level = *p->level;
 
     if (p->reduced()) {
-        // The drink machine of restaurants 2 to 7: no pictures, no price switch, no marker.
-        if (level <= 2) LoadInfo(idProduct, level + 1);
+        // The drink machine of restaurants 2 to 7: no level pictures and no price switch below the last level;
+        // at the last level it shows the marker instead of a price, and so takes no press.
+        const bool last = level >= GameConstan::MaxUpgrade;
+        if (!last) LoadInfo(idProduct, level + 1);
+        if (last) {
+            show(objPriceAll, false);
+            show(objPrice, false);
+        }
+        if (pictures.size() > 4) show(pictures[4], last);
         showLock();
         return;
     }

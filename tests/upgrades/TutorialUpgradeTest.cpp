@@ -42,6 +42,30 @@ TEST_F(TutorialUpgradeTest, AFreshPlayerAtLevel5GetsTheFreePanAndFinishes) {
     EXPECT_FALSE(shown("Canvas/Tutorial"));
 }
 
+TEST_F(TutorialUpgradeTest, ASecondRunOverALockedPanBuysNothing) {
+    // The player closed the game on the last panel: the second pan is owned, the tutorial runs again, and the
+    // pan's next rank (450 coins and a gem) unlocks only at level 11.
+    store().setInt("Pan1", 2);
+    store().setInt("TimeMeat", 6);
+    TutorialUpgrade::isTutorial = true;
+    setWallet(1000, 5);
+    openScreen(1, 5);
+    ASSERT_TRUE(shown("Canvas/Board/Round_Pan/Lock"));
+    ASSERT_TRUE(tap("Canvas/Tutorial/Tutorial0/btnStep"));
+    ASSERT_TRUE(tap("Canvas/Tutorial/Tutorial1/btnStep"));
+    step(0.2);
+    EXPECT_FALSE(shown("Canvas/PopupInfo")) << "a locked tile opens no popup";
+    ASSERT_TRUE(tap("Canvas/Tutorial/Tutorial2/btnStep"));
+    step(1);
+    EXPECT_EQ(GameSetting::Round_Pan_Num, 2);
+    EXPECT_EQ(store().getInt("Pan1"), 2);
+    EXPECT_EQ(store().getInt("TimeMeat"), 6) << "the cook time is never stored from an unfilled popup";
+    EXPECT_EQ(GameConstan::GetCoin(), 1000);
+    EXPECT_EQ(GameConstan::GetGem(), 5);
+    ASSERT_TRUE(tap("Canvas/Tutorial/Tutorial3/btnStep"));
+    EXPECT_EQ(store().getInt("TutorialUpgrade"), 1);
+}
+
 TEST_F(TutorialUpgradeTest, WithoutTheFlagNothingShowsAndStepsShowOnePanel) {
     openScreen(1, 5);
     EXPECT_EQ(panelsShown(), "0000");

@@ -109,16 +109,28 @@ TEST_F(UpgradePurchaseTest, OnceBoughtOrClosingFurtherPressesDoNothing) {
 }
 
 TEST_F(UpgradePurchaseTest, AtTheLastLevelUpgradeChangesNothing) {
-    // The reduced drink tile has no marker, so its popup opens at the last level.
-    store().setInt("R3_CokeUp", 3);
+    // No tile opens the popup at the last level; here the level reaches it while the popup is open.
+    store().setInt("R3_CokeUp", 2);
     setWallet(10000, 10);
     openScreen(3, 120);
     ASSERT_TRUE(pressTile("Coke"));
+    S::CokeUp = 3;
     ASSERT_TRUE(tap("Canvas/PopupInfo/btnUpgrade"));
     step(0.5);
     EXPECT_TRUE(shown("Canvas/PopupInfo"));
     EXPECT_EQ(S::CokeUp, 3);
     EXPECT_EQ(GameConstan::GetCoin(), 10000);
+}
+
+TEST_F(UpgradePurchaseTest, APanWhoseNextRankGivesNoCookTimeIsNotSold) {
+    setWallet(1000, 5);
+    openScreen(1, 11);
+    ASSERT_TRUE(pressTile("Square_Pan"));
+    popup()->setNew = 0;  // as a level database with no cook time in that rank would hand it
+    ASSERT_TRUE(tap("Canvas/PopupInfo/btnUpgrade"));
+    EXPECT_EQ(S::Square_Pan_Num, 1);
+    EXPECT_FALSE(store().hasKey("TimeSausage"));
+    EXPECT_EQ(GameConstan::GetCoin(), 1000);
 }
 
 TEST_F(UpgradePurchaseTest, TheDrinkTileKeepsTheRestaurantsOwnKey) {

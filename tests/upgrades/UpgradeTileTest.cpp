@@ -149,6 +149,20 @@ TEST_F(UpgradeTileTest, LockedAndHighestLevelTilesIgnorePresses) {
     }
 }
 
+TEST_F(UpgradeTileTest, ALaterRestaurantsDrinkMachineAtItsLastLevelShowsItAndSellsNothing) {
+    constexpr int kLevel[] = {0, 0, 40, 100, 130, 180, 220, 260};
+    for (int restaurant = 2; restaurant <= 7; ++restaurant) {
+        SCOPED_TRACE(restaurant);
+        store().setInt(restaurant == 2 ? std::string("CokeUp") : "R" + std::to_string(restaurant) + "_CokeUp", 3);
+        openScreen(restaurant, kLevel[restaurant]);
+        EXPECT_TRUE(shown("Canvas/Board/Coke/Max"));
+        EXPECT_FALSE(shown("Canvas/Board/Coke/objPrice"));
+        EXPECT_FALSE(shown("Canvas/Board/Coke/objPriceAll"));
+        ASSERT_TRUE(pressTile("Coke"));
+        EXPECT_FALSE(shown("Canvas/PopupInfo")) << "nothing to buy: " << text("Canvas/PopupInfo/Price");
+    }
+}
+
 TEST_F(UpgradeTileTest, AnotherRestaurantsPansPlatesAndDrinkLevelAreNotGivenAway) {
     // Restaurant 1's counts left in the shared fields; restaurant 3's keys were never written.
     GameSetting::Round_Pan_Num = 3;
