@@ -143,8 +143,9 @@ void freeRewards(eng::GameObject* canvas) {
     free->reWardPopUp = r.root;
 }
 
-// The one-gem video popup and the video reward popup, which also pays the buy-life popup's video.
-void videoRewards(eng::GameObject* canvas, TopBarMap* top, BuyHeart* buyHeart) {
+}  // namespace
+
+void buildVideoRewards(eng::GameObject* canvas, TopBarMap* top, BuyHeart* buyHeart) {
     Popup p = popup(canvas, "WatchAd", {820, 540}, "Free gem");
     auto* watch = p.root->addComponent<WatchAd>();
     closeButton(p, watch, "Closed");
@@ -167,6 +168,8 @@ void videoRewards(eng::GameObject* canvas, TopBarMap* top, BuyHeart* buyHeart) {
         offer->onClick.bind(open, "Switch");
     }
 }
+
+namespace {
 
 void missions(eng::GameObject* canvas, MapController* controller) {
     Popup p = popup(canvas, "Missions", {1400, 960}, "Missions");
@@ -238,7 +241,7 @@ void buildMapRewards(eng::GameObject* canvas, TopBarMap* top, BuyHeart* buyHeart
                                 ->gameObject();
     missions(canvas, controller);
     freeRewards(canvas);
-    videoRewards(canvas, top, buyHeart);
+    buildVideoRewards(canvas, top, buyHeart);
     auto* openFree = open->addComponent<ObjectSwitch>();
     openFree->show.push_back(canvas->find("FreeCoinGem"));
     open->getComponent<eng::Button>()->onClick.bind(openFree, "Switch");

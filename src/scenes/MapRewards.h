@@ -15,4 +15,8 @@ namespace scenes {
 // the video reward popup pays the life of the buy-life popup's video too.
 void buildMapRewards(eng::GameObject* canvas, TopBarMap* top, BuyHeart* buyHeart, MapController* controller);
 
+// The one-gem video popup that the top bar's video button opens, and the video reward popup that pays its gem and,
+// when `buyHeart` is given, the buy-life popup's life: on the maps and on the upgrade screens.
+void buildVideoRewards(eng::GameObject* canvas, TopBarMap* top, BuyHeart* buyHeart);
+
 }  // namespace scenes

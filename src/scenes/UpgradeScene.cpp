@@ -14,6 +14,7 @@
 #include "engine/Scene.h"
 #include "engine/Text.h"
 #include "map/TopBarMap.h"
+#include "scenes/MapRewards.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/Ui.h"
 #include "upgrades/DragProductUpgrade.h"
@@ -215,7 +216,7 @@ void buildUpgradeScene(eng::Scene& scene, int restaurant) {
     ui::text(canvas, "Title", "Restaurant " + std::to_string(restaurant) + " upgrades", 64, {0, 370}, {1200, 90});
     eng::GameObject* board =
         ui::image(canvas, "Board", "Upgrade/board", {0, -110}, {1760, 840}, {1, 0.93f, 0.8f, 1})->gameObject();
-    buildMapTopBar(canvas);  // the map's, whose counters a purchase refreshes
+    TopBarMap* top = buildMapTopBar(canvas);  // the map's, whose counters a purchase refreshes
 
     // Its back button overlays the whole canvas, so the controller sits under it.
     eng::GameObject* controller = canvas->createChild("UpgradeManage");
@@ -235,6 +236,8 @@ void buildUpgradeScene(eng::Scene& scene, int restaurant) {
         buildTile(board, product, captions[static_cast<std::size_t>(product.type)],
                   {-630.0f + 420 * col, 300.0f - 200 * row}, restaurant, popup);
     }
+    // The top bar's free gem, as on the map, over the tiles and the purchase popup.
+    buildVideoRewards(canvas, top, nullptr);
     if (restaurant == 1) buildTutorial(canvas, popup);
 }
 
