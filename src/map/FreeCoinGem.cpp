@@ -101,8 +101,7 @@ void FreeCoinGem::watchVideoButton() {
 void FreeCoinGem::RewardCallBack() {
     RewardPopUp::isGemVideo = true;
     RewardPopUp::isCoin = coinChoose;
-    RewardPopUp::numberReward = coinChoose ? 100 : 1;
-    show(reWardPopUp, true);
+    RewardPopUp::showReward(reWardPopUp.get(), coinChoose ? 100 : 1);
     GameConstan::watchAds = true;
     setVideoButtons(false);
 }
@@ -116,8 +115,7 @@ void FreeCoinGem::TwitterButton() {
 
 void FreeCoinGem::RewardTwitter() {
     RewardPopUp::isCoin = coinChoose;
-    RewardPopUp::numberReward = coinChoose ? 100 : 2;
-    show(reWardPopUp, true);
+    RewardPopUp::showReward(reWardPopUp.get(), coinChoose ? 100 : 2);
     plat::SettingsStore::current().setInt(kSocialKey, 1);
 }
 

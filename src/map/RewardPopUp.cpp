@@ -5,6 +5,7 @@
 #include "core/SoundManager.h"
 #include "engine/MethodTable.h"
 #include "engine/RefRemap.h"
+#include "engine/Tween.h"
 #include "map/FreeCoinGem.h"
 #include "map/PopupScale.h"
 
@@ -15,7 +16,29 @@ void RewardPopUp::onEnable() {
     isCoin = FreeCoinGem::coinChoose;
     if (eng::GameObject* o = iconCoin.get()) o->setActive(isCoin);
     if (eng::GameObject* o = iconGem.get()) o->setActive(!isCoin);
+    showAmount();
+}
+
+void RewardPopUp::showAmount() {
     if (eng::Text* t = textNumber.get()) t->setText("x " + std::to_string(numberReward));
+}
+
+void RewardPopUp::showReward(eng::GameObject* popup, int amount) {
+    RewardPopUp* open = popup ? popup->getComponent<RewardPopUp>() : nullptr;
+    if (open && popup->activeInHierarchy() && !open->close_.closing()) {
+        // The popup stays modal while it is open, so the tab and with it the currency are those it shows.
+        numberReward += amount;
+        open->showAmount();
+        return;
+    }
+    numberReward = amount;
+    if (!popup) return;
+    if (popup->activeSelf()) {
+        // Closing: its shrink would hide it with this reward unpaid.
+        eng::Tween::cancel(popup);
+        popup->setActive(false);
+    }
+    popup->setActive(true);
 }
 
 void RewardPopUp::ClosedPopup() {

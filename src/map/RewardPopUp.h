@@ -22,6 +22,9 @@ public:
 
     // The close button: pays the reward once, then closes.
     void ClosedPopup();
+    // Shows a reward of `amount` on the popup object: added to the one it shows while it is open, else on the
+    // popup opened again (also when it is closing), so no earned reward goes unpaid or unshown.
+    static void showReward(eng::GameObject* popup, int amount);
 
     bool call(std::string_view method, const eng::Arg& arg = {}) override;
     void remapRefs(eng::RefRemap& r) override;
@@ -30,5 +33,7 @@ protected:
     void onEnable() override;
 
 private:
+    void showAmount();
+
     CloseOnce close_;
 };

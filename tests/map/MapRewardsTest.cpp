@@ -70,6 +70,51 @@ TEST_F(MapRewardsTest, TheFreeVideoOfTheCoinsTabPaysAHundredCoinsOnCollectThenRe
     EXPECT_FALSE(shown("Canvas/FreeCoinGem"));
 }
 
+TEST_F(MapRewardsTest, TheSocialPageRewardAndAVideoWatchedWithinItsSecondAreBothShownAndPaid) {
+    struct Case {
+        const char* name;
+        bool coinsTab;
+        double collectAt;      // seconds after the social page tap at which the video's reward is collected; 0: later
+        const char* shown;     // the reward popup's amount once the social page reward came
+        int coins, gems;       // paid in all
+    };
+    const Case cases[] = {
+        {"gems, both in one popup", false, 0, "x 3", 0, 3},
+        {"coins, both in one popup", true, 0, "x 200", 200, 0},
+        {"gems, the video's collected as the page's comes", false, 0.85, "x 2", 0, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store().deleteAll();
+        store().setInt("myRewards", 1);
+        store().setInt("Levels", 1);
+        test::storeMapTutorialsDone(store());
+        GameConstan::watchAds = false;
+        FreeCoinGem::coinChoose = false;
+        openMap(1);
+        tapAndWait("Canvas/btnFreeRewards");
+        const std::string tab = c.coinsTab ? "Canvas/FreeCoinGem/Panel/panelCoinFree" : "Canvas/FreeCoinGem/Panel/panelGemFree";
+        if (c.coinsTab) tapAndWait("Canvas/FreeCoinGem/Panel/btnTabCoins");
+        ASSERT_TRUE(tap(tab + "/Row2/btnVisit"));
+        step(0.5);
+        ASSERT_TRUE(tap(tab + "/Row1/btnWatch"));
+        step(0.1);
+        ASSERT_TRUE(shown("Canvas/RewardPopUp"));
+        EXPECT_EQ(find("Canvas/RewardPopUp/Panel/textNumber")->getComponent<eng::Text>()->text, c.coinsTab ? "x 100" : "x 1");
+        if (c.collectAt > 0) {
+            step(c.collectAt - 0.6);
+            ASSERT_TRUE(tap("Canvas/RewardPopUp/Panel/btnCollect"));
+        }
+        step(0.8);  // the page's reward has come
+        ASSERT_TRUE(shown("Canvas/RewardPopUp"));
+        EXPECT_EQ(find("Canvas/RewardPopUp/Panel/textNumber")->getComponent<eng::Text>()->text, c.shown);
+        tapAndWait("Canvas/RewardPopUp/Panel/btnCollect");
+        EXPECT_FALSE(shown("Canvas/RewardPopUp"));
+        EXPECT_EQ(coins(), c.coins);
+        EXPECT_EQ(gems() - 3, c.gems);
+    }
+}
+
 TEST_F(MapRewardsTest, WithNoVideoReadyEachVideoButtonLeavesItsPopupAsItWas) {
     struct Case {
         const char* name;
