@@ -8,9 +8,9 @@
 
 namespace MissionMarker {
 
-// The game names its settings with identifiers (letters, digits and '_', as "PlayerCoins", "numberStar12",
-// "R3_ChilliUp") or with "show ads" and a suffix. A text may serve as a marker key only when it holds some other
-// character and is not of the second kind; that also rules out empty and numeric texts.
+// The game names its settings with joined words, digits and '_' ("PlayerCoins", "enableSound", "numberStar12",
+// "R3_ChilliUp"), with "show ads" and a suffix, and with a few plain words ("Levels", "Twitter"). A text may serve
+// as a marker key unless it is empty, a number, or of one of those kinds; one plain word ("Welcome") may.
 bool usable(std::string_view text);
 // Whether the marker of the text is stored; false for a text that cannot serve as a key.
 bool stored(std::string_view text);

@@ -188,11 +188,39 @@ TEST_F(MissionsTest, TheListingAndTheClaimUseTheDownloadedDatabaseWhenThereIsOne
     EXPECT_EQ(finished(downloaded, "Mission: Fresh"), 1);
 }
 
+TEST_F(MissionsTest, AMissionTitledWithOnePlainWordCountsAsClaimableAndItsClaimLowersTheCount) {
+    const fs::path downloaded = dataDir() / "download.db";
+    test::writeLevelDatabase(downloaded, 12, 280,
+                             {"INSERT INTO MISSION VALUES ('Welcome', 'Hello', 40, 1, 1, 1, 0, 0)"});
+    store().setString("PATH_DATABASE", downloaded.string());
+    build();
+    list();
+    MissionInfo* r = row("Welcome");
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(look(r), "claim");
+    EXPECT_EQ(GameConstan::getNumberMission(), 1);
+    EXPECT_EQ(store().getString("Welcome"), "Welcome");
+    r->OnClick();
+    EXPECT_EQ(coins(), 40);
+    EXPECT_EQ(gems(), 3 + 1);
+    EXPECT_EQ(GameConstan::getNumberMission(), 0);
+    EXPECT_EQ(store().getString("Hello"), "Hello");
+    list();
+    EXPECT_EQ(look(row("Welcome")), "claimed");
+    EXPECT_EQ(GameConstan::getNumberMission(), 0);
+}
+
 TEST_F(MissionsTest, OnlyTextsThatCannotNameAGameSettingServeAsMarkerKeys) {
     const std::pair<const char*, bool> cases[] = {
         {"Mission: Warm Welcome", true}, {"A purse of coins", true}, {"", false},          {"12", false},
         {"PlayerCoins", false},          {"numberStar12", false},    {"R3_ChilliUp", false}, {"show ads", false},
         {"show ads VideoEarn1Gem", false},
+        // One plain word is no name the game gives a setting, unless it is one of the game's own.
+        {"Welcome", true}, {"welcome", true}, {"WELCOME", true}, {"Twitter", false}, {"Levels", false},
+        {"Language", false}, {"Version", false},
+        // Joined words, digits and '_' are how the game names the rest of its settings.
+        {"TutorialUpgrade", false}, {"enableSound", false}, {"CokeUp", false}, {"Pan1", false}, {"-3", false},
+        {"1.5", false},
     };
     for (const auto& [text, usable] : cases) EXPECT_EQ(MissionMarker::usable(text), usable) << text;
 }
