@@ -29,6 +29,15 @@ protected:
         test::writeLevelDatabase(contentDir() / "Skilloro5.db", 11, 280, rows);
     }
 
+    // A downloaded database with these mission rows, named for the open procedure, and its first listing.
+    fs::path useDownloaded(const std::vector<std::string>& rows) {
+        const fs::path downloaded = dataDir() / "download.db";
+        test::writeLevelDatabase(downloaded, 12, 280, rows);
+        store().setString("PATH_DATABASE", downloaded.string());
+        build();
+        list();
+        return downloaded;
+    }
     // The popup as the map holds it, hidden, with its row template in the template's first look.
     void build() {
         eng::GameObject* popup = hiddenObject("Missions");
@@ -175,12 +184,8 @@ TEST_F(MissionsTest, AMissionClaimedBeforeByItsMarkerPaysNothingWhenTheDatabaseF
 }
 
 TEST_F(MissionsTest, TheListingAndTheClaimUseTheDownloadedDatabaseWhenThereIsOne) {
-    const fs::path downloaded = dataDir() / "download.db";
-    test::writeLevelDatabase(downloaded, 12, 280,
-                             {"INSERT INTO MISSION VALUES ('Mission: Fresh', 'Fresh text', 40, 0, 1, 1, 0, 0)"});
-    store().setString("PATH_DATABASE", downloaded.string());
-    build();
-    list();
+    const fs::path downloaded =
+        useDownloaded({"INSERT INTO MISSION VALUES ('Mission: Fresh', 'Fresh text', 40, 0, 1, 1, 0, 0)"});
     ASSERT_EQ(missions->_Grid->childCount(), 1u);
     EXPECT_EQ(missions->path, downloaded.string());
     row("Mission: Fresh")->OnClick();
@@ -189,12 +194,7 @@ TEST_F(MissionsTest, TheListingAndTheClaimUseTheDownloadedDatabaseWhenThereIsOne
 }
 
 TEST_F(MissionsTest, AMissionTitledWithOnePlainWordCountsAsClaimableAndItsClaimLowersTheCount) {
-    const fs::path downloaded = dataDir() / "download.db";
-    test::writeLevelDatabase(downloaded, 12, 280,
-                             {"INSERT INTO MISSION VALUES ('Welcome', 'Hello', 40, 1, 1, 1, 0, 0)"});
-    store().setString("PATH_DATABASE", downloaded.string());
-    build();
-    list();
+    useDownloaded({"INSERT INTO MISSION VALUES ('Welcome', 'Hello', 40, 1, 1, 1, 0, 0)"});
     MissionInfo* r = row("Welcome");
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(look(r), "claim");
