@@ -43,6 +43,7 @@ void StoredCountdown::clear() const {
 
 std::string StoredCountdown::display(double seconds) {
     if (!std::isfinite(seconds) || seconds < 0) seconds = 0;
-    auto whole = static_cast<long long>(std::min(seconds, 1e12));
+    // Started seconds count, so a countdown reads 00:00 only once it has run out, when its owner ends it.
+    auto whole = static_cast<long long>(std::ceil(std::min(seconds, 1e12)));
     return fmt::format("{:02d}:{:02d}", (whole / 60) % 60, whole % 60);
 }

@@ -25,7 +25,7 @@ public:
     // Deletes the three keys.
     void clear() const;
 
-    // Minutes and seconds of the remaining time, two digits each ("04:07"); hours are not shown and a remaining
-    // time below 0 reads "00:00".
+    // Minutes and seconds of the remaining time, two digits each ("04:07"), a started second counting whole
+    // (0.4 s reads "00:01"); hours are not shown and a remaining time of 0 or below reads "00:00".
     static std::string display(double seconds);
 };

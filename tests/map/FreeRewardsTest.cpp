@@ -108,7 +108,7 @@ TEST_F(FreeRewardsTest, TheRestShowsItsTimeWhilstThePopupIsOpenAndEndsOnItsFirst
     GameConstan::watchAds = true;
     storeCountdown(FreeCoinGem::freeVideo, 65.5);
     frames(1);
-    EXPECT_EQ(free->TimeWatchAds->text, "01:05");
+    EXPECT_EQ(free->TimeWatchAds->text, "01:06");  // 65.5 s: the 66th second has begun
     EXPECT_TRUE(timeShown());
     EXPECT_TRUE(greyed(free->watchVideoCoinButton.get()));
 

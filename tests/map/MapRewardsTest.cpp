@@ -169,6 +169,41 @@ TEST_F(MapRewardsTest, TheTopBarsVideoPaysAGemAndItsButtonRestsUntilTheCooldownE
     EXPECT_TRUE(shown("Canvas/WatchAd")) << "the button works again";
 }
 
+TEST_F(MapRewardsTest, AVideoCountdownNeverReadsZeroWhileItsButtonStillRests) {
+    struct Case {
+        const char* name;
+        const StoredCountdown& countdown;
+        const char* open;  // the button that shows it; none for the top bar's
+        const char* time;
+    };
+    const Case cases[] = {
+        {"one-gem video", TopBarMap::gemVideo, nullptr, "Canvas/TopBar/TimeWatchAds"},
+        {"free video", FreeCoinGem::freeVideo, "Canvas/btnFreeRewards", "Canvas/FreeCoinGem/Panel/TimeWatchAds"},
+        {"life video", BuyHeart::lifeVideo, "Canvas/TopBar/Lives/btnAddHeart",
+         "Canvas/BuyHeart/Panel/TimeWatchAdsForHeart"},
+    };
+    auto endIn = [&](const StoredCountdown& c, int milliseconds) {
+        const plat::DateTime now = plat::DateTime::now();
+        store().setString(c.start, plat::oaDateToText(now.toOADate()));
+        store().setString(c.end, plat::oaDateToText(plat::DateTime{now.t + std::chrono::milliseconds(milliseconds)}.toOADate()));
+        store().setInt(c.flag, 1);
+    };
+    store().setInt("PlayerHeart", 3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        openMap(1);
+        endIn(c.countdown, 600);
+        if (c.open) tapAndWait(c.open);
+        frames(1);
+        ASSERT_TRUE(shown(c.time));
+        EXPECT_EQ(find(c.time)->getComponent<eng::Text>()->text, "00:01") << "under a second left";
+        endIn(c.countdown, -1);
+        frames(1);
+        EXPECT_FALSE(shown(c.time)) << "the first frame past its end gives the button back";
+        EXPECT_FALSE(c.countdown.running());
+    }
+}
+
 TEST_F(MapRewardsTest, AtNoLivesTheLifeVideoPaysALifeAndOpensTheLevelThatWasPicked) {
     store().setInt("Levels", 10);
     store().setInt("PlayerHeart", 0);
