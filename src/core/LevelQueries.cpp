@@ -47,9 +47,9 @@ LevelQueries& LevelQueries::shared() {
     return queries;
 }
 
-std::shared_ptr<SQLite::Database> LevelQueries::ConnectDB() {
+std::shared_ptr<SQLite::Database> LevelQueries::ConnectDB(DatabaseFile::SourceLog log) {
     path = DatabaseFile::localPath().string();
-    return DatabaseFile::open(DatabaseFile::Access::Read);
+    return DatabaseFile::open(DatabaseFile::Access::Read, log);
 }
 
 bool LevelQueries::LoadInfoGameplay(int idLevels) {
@@ -97,13 +97,14 @@ bool LevelQueries::LoadTimeCharacter(int idLevels) {
                     });
 }
 
-std::optional<UpgradeRow> LevelQueries::upgradeRow(int restaurant, int id, int rank, bool* read) {
+std::optional<UpgradeRow> LevelQueries::upgradeRow(int restaurant, int id, int rank, bool* read,
+                                                   DatabaseFile::SourceLog log) {
     if (read) *read = false;
     const RestaurantProfile* profile = RestaurantProfile::of(restaurant);
     if (!profile) return std::nullopt;
     const std::string sql = "select * from " + std::string(profile->upgradeTable) + " where IdProduct=? and Rank=?";
     std::optional<UpgradeRow> found;
-    const bool ok = readRows(ConnectDB(), "upgradeRow", sql.c_str(), {id, rank}, [&](SQLite::Statement& q) {
+    const bool ok = readRows(ConnectDB(log), "upgradeRow", sql.c_str(), {id, rank}, [&](SQLite::Statement& q) {
         found = UpgradeRow{q.getColumn(0).getInt(), q.getColumn(1).getInt(), q.getColumn(2).getInt(),
                            q.getColumn(3).getInt(), q.getColumn(4).getInt(), q.getColumn(5).getString(),
                            q.getColumn(6).getInt()};

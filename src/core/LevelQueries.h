@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/DatabaseFile.h"
 #include "core/UpgradeRow.h"
 
 namespace SQLite {
@@ -23,7 +24,7 @@ public:
     int CurResultNumber = 0;
 
     // The open procedure, for reading; nullptr (logged) when nothing could be opened.
-    std::shared_ptr<SQLite::Database> ConnectDB();
+    std::shared_ptr<SQLite::Database> ConnectDB(DatabaseFile::SourceLog log = DatabaseFile::SourceLog::Quiet);
 
     // Each reads the rows of level idLevels into the run-time record: the last row wins, and with no row (or no
     // database) the record keeps its values. False when the database did not open or a statement failed.
@@ -35,7 +36,9 @@ public:
     // The row of product id at rank in restaurant 1 to 7's upgrade table; empty with no row, no database or
     // a restaurant outside 1 to 7. The table's name comes from the restaurant's profile. `read`, when given,
     // tells whether the table could be read at all (a missing row is a read; a database that did not open is not).
-    std::optional<UpgradeRow> upgradeRow(int restaurant, int id, int rank, bool* read = nullptr);
+    // `log` makes the open say which file it reads.
+    std::optional<UpgradeRow> upgradeRow(int restaurant, int id, int rank, bool* read = nullptr,
+                                         DatabaseFile::SourceLog log = DatabaseFile::SourceLog::Quiet);
 
     // RankValue of product id at rank index in restaurant 1's Upgrade table; the previous result with no row.
     int TimerCook(int id, int index);

@@ -7,6 +7,7 @@
 #include "core/LevelQueries.h"
 #include "core/GameConstan.h"
 #include "core/GameSetting.h"
+#include "level/GameManage.h"
 #include "stations/DragButton.h"
 #include "stations/StationFunction.h"
 
@@ -70,6 +71,17 @@ std::optional<StationPrices::Row> laterRestaurant(int restaurant, int kind) {
     return std::nullopt;
 }
 
+// Restaurants 2 to 7's stations say which database file they read: once per level start, the first read of
+// the level's stations, over the shared connection.
+DatabaseFile::SourceLog sourceLog(int restaurant) {
+    static eng::Ref<GameManage> loggedFor;
+    if (restaurant < 2) return DatabaseFile::SourceLog::Quiet;
+    GameManage* level = GameManage::current();
+    if (level && loggedFor == level) return DatabaseFile::SourceLog::Quiet;
+    loggedFor = level;
+    return DatabaseFile::SourceLog::Logged;
+}
+
 }  // namespace
 
 std::optional<StationPrices::Row> StationPrices::row(int restaurant, int kind) {
@@ -78,7 +90,8 @@ std::optional<StationPrices::Row> StationPrices::row(int restaurant, int kind) {
 
 bool StationPrices::LoadPrice(int restaurant, int id, int rank, int& price) {
     bool read = false;
-    if (std::optional<UpgradeRow> row = LevelQueries::shared().upgradeRow(restaurant, id, rank, &read))
+    const DatabaseFile::SourceLog log = sourceLog(restaurant);
+    if (std::optional<UpgradeRow> row = LevelQueries::shared().upgradeRow(restaurant, id, rank, &read, log))
         price = row->RankValue * (GameConstan::doubleCoin ? 2 : 1);
     return read;
 }

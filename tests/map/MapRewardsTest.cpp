@@ -45,6 +45,8 @@ protected:
     void tapOn(eng::GameObject* o) { tap(eng::UiLayout::screenCenter(o->transform())); }
     int coins() { return GameConstan::GetCoin(); }
     int gems() { return GameConstan::GetGem(); }
+    // What the free rewards' reward popup shows.
+    std::string amount() { return find("Canvas/RewardPopUp/Panel/textNumber")->getComponent<eng::Text>()->text; }
 
     test::HeldVideo held;
 };
@@ -93,21 +95,22 @@ TEST_F(MapRewardsTest, TheSocialPageRewardAndAVideoWatchedWithinItsSecondAreBoth
         FreeCoinGem::coinChoose = false;
         openMap(1);
         tapAndWait("Canvas/btnFreeRewards");
-        const std::string tab = c.coinsTab ? "Canvas/FreeCoinGem/Panel/panelCoinFree" : "Canvas/FreeCoinGem/Panel/panelGemFree";
+        const std::string tab =
+            std::string("Canvas/FreeCoinGem/Panel/") + (c.coinsTab ? "panelCoinFree" : "panelGemFree");
         if (c.coinsTab) tapAndWait("Canvas/FreeCoinGem/Panel/btnTabCoins");
         ASSERT_TRUE(tap(tab + "/Row2/btnVisit"));
         step(0.5);
         ASSERT_TRUE(tap(tab + "/Row1/btnWatch"));
         step(0.1);
         ASSERT_TRUE(shown("Canvas/RewardPopUp"));
-        EXPECT_EQ(find("Canvas/RewardPopUp/Panel/textNumber")->getComponent<eng::Text>()->text, c.coinsTab ? "x 100" : "x 1");
+        EXPECT_EQ(amount(), c.coinsTab ? "x 100" : "x 1");
         if (c.collectAt > 0) {
             step(c.collectAt - 0.6);
             ASSERT_TRUE(tap("Canvas/RewardPopUp/Panel/btnCollect"));
         }
         step(0.8);  // the page's reward has come
         ASSERT_TRUE(shown("Canvas/RewardPopUp"));
-        EXPECT_EQ(find("Canvas/RewardPopUp/Panel/textNumber")->getComponent<eng::Text>()->text, c.shown);
+        EXPECT_EQ(amount(), c.shown);
         tapAndWait("Canvas/RewardPopUp/Panel/btnCollect");
         EXPECT_FALSE(shown("Canvas/RewardPopUp"));
         EXPECT_EQ(coins(), c.coins);
@@ -184,8 +187,9 @@ TEST_F(MapRewardsTest, AVideoCountdownNeverReadsZeroWhileItsButtonStillRests) {
     };
     auto endIn = [&](const StoredCountdown& c, int milliseconds) {
         const plat::DateTime now = plat::DateTime::now();
+        const plat::DateTime end{now.t + std::chrono::milliseconds(milliseconds)};
         store().setString(c.start, plat::oaDateToText(now.toOADate()));
-        store().setString(c.end, plat::oaDateToText(plat::DateTime{now.t + std::chrono::milliseconds(milliseconds)}.toOADate()));
+        store().setString(c.end, plat::oaDateToText(end.toOADate()));
         store().setInt(c.flag, 1);
     };
     store().setInt("PlayerHeart", 3);

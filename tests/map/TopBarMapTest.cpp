@@ -114,7 +114,8 @@ TEST_F(TopBarMapTest, TheRemainingTimeShowsMinutesAndSeconds) {
         double seconds;
         const char* text;
     };
-    const Case cases[] = {{247, "04:07"}, {9, "00:09"}, {300, "05:00"}, {59.9, "01:00"}, {0.4, "00:01"}, {-0.4, "00:00"}, {3700, "01:40"}};
+    const Case cases[] = {{247, "04:07"},  {9, "00:09"},    {300, "05:00"},   {59.9, "01:00"},
+                          {0.4, "00:01"},  {-0.4, "00:00"}, {3700, "01:40"}};
     for (const Case& c : cases) EXPECT_EQ(StoredCountdown::display(c.seconds), c.text) << c.seconds;
 }
 

@@ -2,6 +2,7 @@
 // burrito stages, burn windows, taco line, drinks, nachos, bin, food tiers and tutorial moves.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "stations/DragButton6.h"
 #include "stations/DragButton7.h"
 #include "stations/StationRules.h"
+#include "platform/Log.h"
 
 namespace {
 
@@ -375,6 +377,31 @@ TEST_F(BurritoKitchenTest, EverySoldStationReadsItsPriceAtTheLevelStart) {
             EXPECT_EQ(f.price(s.price), row->RankValue) << s.productId;
         }
     }
+}
+
+TEST_F(BurritoKitchenTest, ALaterRestaurantsLevelStartLogsOnceWhichDatabaseItsStationsRead) {
+    auto lines = [](const char* text) {
+        int n = 0;
+        for (const plat::LogLine& line : plat::Log::captured()) n += line.text == text;
+        return n;
+    };
+    constexpr const char* kAsset = "READ DB FROM ASSET";
+    constexpr const char* kDownload = "READ DB FROM DOWNLOAD LOCALTION";
+    for (int r = 1; r <= 7; ++r) {
+        SCOPED_TRACE(r);
+        plat::Log::clearCapture();
+        play(r, false);
+        play(r, false);  // started again, as a replay does
+        EXPECT_EQ(lines(kAsset), r == 1 ? 0 : 2);
+        EXPECT_EQ(lines(kDownload), 0);
+    }
+    const std::filesystem::path downloaded = saveDir() / "download.db";
+    std::filesystem::copy_file(std::filesystem::path(GAME_SOURCE_DIR) / "content" / "Skilloro5.db", downloaded);
+    store().setString("PATH_DATABASE", downloaded.string());
+    plat::Log::clearCapture();
+    play(4, false);
+    EXPECT_EQ(lines(kDownload), 1);
+    EXPECT_EQ(lines(kAsset), 0);
 }
 
 TEST_F(BurritoKitchenTest, TheKitchenTutorialIsSpawnedUnderTheFoodSetUpUntilItsKeyExists) {
