@@ -117,6 +117,10 @@ void GameLost::Replay() {
         hud::show(buyHeart);
         return;
     }
+    replayLevel();
+}
+
+void GameLost::replayLevel() {
     if (GS::_gameState != GameState::isPlaying) GS::_gameState = GameState::isPlaying;
     LevelReload::reload(GS::Num_Levels);
     setTimeScale(1);

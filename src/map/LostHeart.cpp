@@ -8,8 +8,8 @@
 #include "core/SoundManager.h"
 #include "engine/Engine.h"
 #include "engine/MethodTable.h"
+#include "hud/GameLost.h"
 #include "map/HeartControl.h"
-#include "level/LevelPick.h"
 #include "map/PopupScale.h"
 #include "platform/SettingsStore.h"
 
@@ -36,17 +36,17 @@ void LostHeart::ClosedPopUp() {
 }
 
 void LostHeart::BuyHeart() {
+    if (GameConstan::GetHeart() >= GameConstan::maxHeart) return;
     if (GameConstan::GetGem() < kRestorePrice) {
         gameObject()->setActive(false);
         return;
     }
     GameConstan::AddGem(-kRestorePrice);
     plat::SettingsStore::current().setInt("PlayerHeart", 5);
-    replayLevel();
-}
-
-void LostHeart::replayLevel() {
-    if (int kitchen = LevelPick::reload(); kitchen >= 0) eng::Engine::get().scenes().load(kitchen);
+    if (GameLost* lost = GameLost::intance.get())
+        lost->Replay();
+    else
+        GameLost::replayLevel();
 }
 
 bool LostHeart::call(std::string_view method, const eng::Arg& arg) {
