@@ -275,6 +275,59 @@ TEST_F(LifePopupPlayTest, LeavingDuringTheLoadingWaitCostsOneLife) {
     EXPECT_EQ(GameConstan::GetHeart(), 4);
 }
 
+TEST_F(LifePopupPlayTest, AfterALeaveTheMapTeachesTheLostLifeOnce) {
+    constexpr const char* kTutorial = "Canvas/MapController/TutorialMap(Clone)";
+    store().setInt("Levels", 4);
+    playLevel(4);
+    store().deleteKey("TutorialSubHeart");
+    leaveThroughPause();
+    ASSERT_TRUE(tapIn("LostHeart/Panel/btnLeave"));
+    ASSERT_GE(secondsUntil([this] { return scene() == "SceneMap"; }, 4), 0);
+    frames(2);
+    ASSERT_TRUE(shown(std::string(kTutorial) + "/Tutorial8")) << "the lost-life step shows";
+    ASSERT_TRUE(tap(std::string(kTutorial) + "/Tutorial8/btnStep"));
+    EXPECT_EQ(store().getInt("TutorialSubHeart"), 1);
+    openMap(1);
+    frames(1);
+    EXPECT_EQ(findAny(kTutorial), nullptr) << "with every step done the map makes no tutorial";
+}
+
+TEST_F(LifePopupPlayTest, ALevelPopupShowsItsOwnLevelsStars) {
+    store().setInt("Levels", 10);
+    store().setInt("numberStar7", 3);
+    store().setInt("numberStar6", 1);
+    store().setInt("PlayerGems1", 5);
+    auto starsShown = [] {
+        int n = 0;
+        for (auto& s : LevelScreen::instance->star) n += s->sprite.path == "Star/star-level";
+        return n;
+    };
+    openMap(1);
+    ASSERT_TRUE(tap("Canvas/Viewport/Offset/Grid/Level7"));
+    step(1.5);
+    EXPECT_EQ(starsShown(), 3);
+    ASSERT_TRUE(tap("Canvas/LevelScreen/btnClose"));
+    step(0.5);
+
+    // Level 6 picked with no life: the buy-life popup reopens its level popup once a life is bought.
+    store().setInt("PlayerHeart", 0);
+    ASSERT_TRUE(tap("Canvas/Viewport/Offset/Grid/Level6"));
+    step(0.3);
+    ASSERT_TRUE(tap("Canvas/BuyHeart/Panel/btnYes"));
+    ASSERT_TRUE(shown("Canvas/LevelScreen"));
+    EXPECT_EQ(GameSetting::Num_Levels, 6);
+    step(1.5);
+    EXPECT_EQ(starsShown(), 1);
+
+    // Back from the upgrade scene, the popup of the level being played reopens.
+    LevelScreen::numberStar = 3;  // as the last level tapped left it
+    LoadData::fromUgrade = true;
+    openMap(1);
+    ASSERT_TRUE(shown("Canvas/LevelScreen"));
+    step(1.5);
+    EXPECT_EQ(starsShown(), 1);
+}
+
 TEST_F(LostHeartTest, TheHeartFliesOnlyOnceAfterALoss) {
     store().setInt("PlayerHeart", 4);
     HeartControl::isHeartAnimation = true;
