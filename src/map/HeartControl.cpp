@@ -22,6 +22,8 @@ void HeartControl::start() {
 
 eng::Sequence HeartControl::showLostLifeStep() {
     co_await eng::nextFrame();
+    // A first visit's lesson on the level buttons goes first; the lost life is shown on a later visit.
+    if (TutorialMap::isTutorialMap) co_return;
     if (TutorialMap* tutorial = TutorialMap::instance.get()) tutorial->SetStep(8);
     plat::Log::info("tutorial map");
 }
