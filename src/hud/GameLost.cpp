@@ -42,8 +42,8 @@ void setTimeScale(float scale) {
 
 void GameLost::onEnable() {
     GameManage* level = GameManage::current();
-    // A won level is over, and a replaced one gone: nothing loses it any more.
-    refused_ = level && (level->levelWon() || level->replaced());
+    // A won level is over, and a left one gone: nothing loses it any more.
+    refused_ = level && (level->levelWon() || level->stoodDown());
     if (refused_) {
         gameObject()->setActive(false);
         return;

@@ -363,12 +363,12 @@ bool GameManage::ruleBroken() const {
 }
 
 void GameManage::standDown() {
-    replaced_ = true;
+    stoodDown_ = true;
     cancelInvoke();
 }
 
 void GameManage::CheckGameOver() {
-    if (levelWon() || replaced_) return;
+    if (levelWon() || stoodDown_) return;
     const int type = GS::isFinish;
     const GoalType::Limit limit = GoalType::limit(type);
     if (limit == GoalType::Limit::None) return;

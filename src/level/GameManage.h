@@ -140,10 +140,11 @@ public:
     static bool isShowing(const eng::Ref<eng::GameObject>& object);
     // The won screen has opened: from then on nothing ends the level again.
     bool levelWon() const { return isShowing(_gameWin) || coinsBanked; }
-    // A replay or restart has chosen this level's replacement, which loads at the end of the frame: from then on
-    // nothing of this level counts (its clock, its arrivals, its goal check, a lost screen and its life).
+    // The player has left this level: a replay or restart chose its replacement (loaded at the end of the frame),
+    // or the way to the map began (loaded after the overlay's wait). From then on nothing of this level counts:
+    // its clock, its arrivals, its goal check, a customer's unserved exit, a lost screen and its life.
     void standDown();
-    bool replaced() const { return replaced_; }
+    bool stoodDown() const { return stoodDown_; }
 
     bool call(std::string_view method, const eng::Arg& arg = {}) override;
     void remapRefs(eng::RefRemap& r) override;
@@ -162,5 +163,5 @@ private:
     bool ruleBroken() const;
 
     std::vector<eng::Ref<PlayerController>> customers_;
-    bool replaced_ = false;
+    bool stoodDown_ = false;
 };

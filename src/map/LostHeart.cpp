@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/MethodTable.h"
 #include "hud/GameLost.h"
+#include "level/GameManage.h"
 #include "map/HeartControl.h"
 #include "map/PopupScale.h"
 #include "platform/SettingsStore.h"
@@ -16,6 +17,8 @@
 void LostHeart::onEnable() { PopupScale::open(gameObject()); }
 
 void LostHeart::BackMap() {
+    // The level goes on under the overlay for its wait, but nothing of it counts any more.
+    if (GameManage* level = GameManage::current()) level->standDown();
     eng::Engine::get().time().timeScale = 1;
     GameConstan::AddHeart(-1);
     HeartControl::isHeartAnimation = true;

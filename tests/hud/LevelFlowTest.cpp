@@ -75,5 +75,28 @@ TEST_F(LevelFlowTest, AReplayOrRestartStartsItsLevelWithTheWholeClockWhateverThe
     }
 }
 
+TEST_F(LevelFlowTest, NothingOfALevelCountsDuringTheWaitOfItsLeave) {
+    setLives(5);
+    GS::isFinish = 2;  // coins in a time limit
+    startLevel();
+    stopArrivals();
+    manage().goldPopup->setActive(false);
+    GS::TIME_LEVEL = 2;
+    GS::Current_Coins = GS::STAR1;  // the goal is reached as the last seconds run
+    ASSERT_TRUE(tapIn("TopBar/btnPause"));
+    step(0.25);
+    ASSERT_TRUE(tapIn("PopupPause/btnBackMap"));
+    step(0.25);
+    ASSERT_TRUE(tapIn("LostHeart/Panel/btnLeave"));
+    EXPECT_EQ(GameConstan::GetHeart(), 4);
+    const int unlocked = store().getInt("Levels", 1);
+    step(2.9);
+    EXPECT_FALSE(shown(manage()._gameWin)) << "a level left is not won behind the overlay";
+    EXPECT_FALSE(shown(manage()._CusBuyTime));
+    step(0.3);
+    EXPECT_EQ(engine().activeSceneName(), "SceneMap");
+    EXPECT_EQ(store().getInt("Levels", 1), unlocked);
+}
+
 }  // namespace
 }  // namespace test
