@@ -142,7 +142,7 @@ public:
     bool levelWon() const { return isShowing(_gameWin) || coinsBanked; }
     // The player has left this level: a replay or restart chose its replacement (loaded at the end of the frame),
     // or the way to the map began (loaded after the overlay's wait). From then on nothing of this level counts:
-    // its clock, its arrivals, its goal check, a customer's unserved exit, a lost screen and its life.
+    // its clock, its arrivals, its goal check, a lost screen and its life.
     void standDown();
     bool stoodDown() const { return stoodDown_; }
 
