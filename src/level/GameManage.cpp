@@ -362,8 +362,13 @@ bool GameManage::ruleBroken() const {
     return flag && *flag;
 }
 
+void GameManage::standDown() {
+    stoodDown_ = true;
+    cancelInvoke();
+}
+
 void GameManage::CheckGameOver() {
-    if (levelWon()) return;
+    if (levelWon() || stoodDown_) return;
     const int type = GS::isFinish;
     const GoalType::Limit limit = GoalType::limit(type);
     if (limit == GoalType::Limit::None) return;
@@ -441,9 +446,10 @@ void GameManage::toggleTimeScale() {
 }
 
 void GameManage::PauseGame() {
-    GS::_gameState = GameState::isPause;
     buttonClick();
+    // Refused while the goal popup shows: a pause then would stop the kitchen with no pause popup to leave it.
     if (isShowing(goldPopup)) return;
+    GS::_gameState = GameState::isPause;
     toggleTimeScale();
     engine().time().timeScale = 0;
     show(popupPause);
