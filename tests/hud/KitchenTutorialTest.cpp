@@ -265,8 +265,12 @@ TEST_F(KitchenTutorialTest, TacoMeatThatFindsNoPlateStaysCookedOnThePan) {
     day.resize(day.size() - 2);
     Statics s = statics(r);
     for (const Action& a : day) {
-        if (a.kind == Action::Tap) ASSERT_TRUE(tap(resolve(r, a.path))) << a.path;
-        if (a.kind == Action::Wait) ASSERT_GE(secondsUntil([&] { return s.step == a.step; }, 30), 0);
+        if (a.kind == Action::Tap) {
+            ASSERT_TRUE(tap(resolve(r, a.path))) << a.path;
+        }
+        if (a.kind == Action::Wait) {
+            ASSERT_GE(secondsUntil([&] { return s.step == a.step; }, 30), 0);
+        }
         frames(1);
         ASSERT_EQ(s.step, a.step) << a.path;
     }
