@@ -22,6 +22,12 @@ public:
 
     // Clears the window (bars black, canvas dark) and draws every shown graphic in draw order.
     void draw(eng::Engine& engine, const ReferenceCanvas& canvas);
+    // One image over a window quad as draw() shows it, at `scale` window pixels per canvas unit: the reference
+    // pictures a test compares a frame with.
+    void drawOne(const eng::Image& image, SDL_Color tint, const Quad& quad, float scale) {
+        scale_ = scale;
+        drawImage(image, tint, quad);
+    }
 
 private:
     void drawImage(const eng::Image& image, SDL_Color tint, const Quad& quad);

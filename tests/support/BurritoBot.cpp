@@ -15,6 +15,7 @@
 #include "level/GameManage.h"
 #include "level/GoalType.h"
 #include "stations/BurritoStation.h"
+#include "support/ObjectSight.h"
 
 namespace test {
 
@@ -50,6 +51,7 @@ struct BurritoBot::Pan {
 
 struct BurritoBot::Plate {
     ServingHandler* handler;
+    int id;
     int state;
     int toppings;     // the dish's toppings, -1 when no dish is on the plate yet
     bool needsShell;  // restaurant 2's taco meat, which the shell makes a taco
@@ -83,11 +85,12 @@ struct BurritoBot::Plan {
 };
 
 BurritoBot::BurritoBot(eng::Engine& engine)
-    : KitchenBot(engine), profile_(*RestaurantProfile::of(level().Restaurant_NR)),
-      stations_(level().gameObject()->getComponentsInChildren<BurritoStation>(true)) {
+    : KitchenBot(engine, std::make_unique<ObjectSight>()), level_(*GameManage::current()),
+      profile_(*RestaurantProfile::of(level_.Restaurant_NR)),
+      stations_(level_.gameObject()->getComponentsInChildren<BurritoStation>(true)) {
     for (std::string_view name : {ToppingDropTarget::Salad, ToppingDropTarget::Guacamole, ToppingDropTarget::Chilli,
                                   ToppingDropTarget::Yogurt, ToppingDropTarget::TacoShell})
-        if (eng::GameObject* o = level().gameObject()->findDescendant(name)) toppings_.push_back(o);
+        if (eng::GameObject* o = level_.gameObject()->findDescendant(name)) toppings_.push_back(o);
 }
 
 BurritoStation* BurritoBot::supply(Kind kind) const {
@@ -123,7 +126,8 @@ BurritoBot::Line BurritoBot::line(bool burritos) const {
     const StateRegistry& dishes = burritos ? m.SetState_ListDish_Bugger : m.SetState_ListDish_Hotdog;
     for (std::size_t i = 0; i < plates.size(); ++i) {
         if (!shown(plates[i].get())) continue;
-        Plate p{plates[i]->getComponent<ServingHandler>(), 0, -1, false};
+        Plate p{plates[i]->getComponent<ServingHandler>(),
+                KitchenView::plateId(burritos ? 0 : 1, static_cast<int>(i)), 0, -1, false};
         p.state = dishes.get((burritos ? "Bugger" : "Hotdog") + std::to_string(i)).value_or(kEmpty);
         if (!burritos && restaurant2 && p.state == 2) {
             p.toppings = 0, p.needsShell = true;
@@ -169,22 +173,22 @@ BurritoBot::Plan BurritoBot::plan() const {
     std::vector<Dish> dishes;
     for (const Line* l : {&plan.burritos, &plan.tacos})
         for (const Plate& p : l->plates)
-            if (p.toppings >= 0) dishes.push_back({p.handler, l->burritos ? 0 : 1, p.toppings, p.needsShell ? 1 : 0});
+            if (p.toppings >= 0) dishes.push_back({p.id, l->burritos ? 0 : 1, p.toppings, p.needsShell ? 1 : 0});
     plan.left = assign(
         plateOrders(), dishes, [this](int code, int line) { return toppingsOf(code, line == 0); },
         [this](const Dish& d, int want) { return canTop(d.toppings, want); });
     for (Line* l : {&plan.burritos, &plan.tacos})
         for (Plate& p : l->plates)
             for (const Dish& d : dishes)
-                if (d.plate == p.handler) p.target = d.target, p.rank = d.rank;
+                if (d.plate == p.id) p.target = d.target, p.rank = d.rank;
     return plan;
 }
 
-bool BurritoBot::mayServe(const ServingHandler& item) {
+bool BurritoBot::mayServe(const KitchenView::Item& item) {
     const Plan p = plan();
     for (const Line* line : {&p.burritos, &p.tacos})
         for (const Plate& plate : line->plates)
-            if (plate.handler == &item) return plate.done();
+            if (plate.id == item.id) return plate.done();
     return true;
 }
 
@@ -253,8 +257,7 @@ bool BurritoBot::work(const Line& line, const std::vector<int>& left) {
 bool BurritoBot::nachos(const std::vector<int>& demand) {
     if (std::find(demand.begin(), demand.end(), profile_.sideCode) == demand.end()) return false;
     BurritoStation* machine = supply(Kind::MachineNacho);
-    const int machineLevel = GameSetting::restaurant(profile_.number)->level(GameSetting::LevelField::MachineNachoUp);
-    return machine && sideMachineHasRoom(machineLevel) && tap(machine->gameObject());
+    return machine && view().sideRoom && tap(machine->gameObject());
 }
 
 bool BurritoBot::binBurnt(const Line& line) {
@@ -265,7 +268,7 @@ bool BurritoBot::binBurnt(const Line& line) {
     return false;
 }
 
-ServingHandler* BurritoBot::junkPlate() {
+int BurritoBot::junkPlate() {
     // A dish meant for nobody, on a line that needs its plate for an order.
     const Plan p = plan();
     for (const Line* line : {&p.burritos, &p.tacos}) {
@@ -273,9 +276,9 @@ ServingHandler* BurritoBot::junkPlate() {
         const bool needed = std::any_of(p.left.begin(), p.left.end(),
                                         [&](int code) { return toppingsOf(code, line->burritos) >= 0; });
         for (const Plate& plate : line->plates)
-            if (needed && plate.toppings >= 0 && plate.target < 0) return plate.handler;
+            if (needed && plate.toppings >= 0 && plate.target < 0) return plate.id;
     }
-    return nullptr;
+    return -1;
 }
 
 }  // namespace test

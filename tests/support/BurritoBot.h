@@ -8,6 +8,7 @@
 #include "support/KitchenBot.h"
 
 class BurritoStation;
+class GameManage;
 struct RestaurantProfile;
 
 namespace test {
@@ -20,8 +21,8 @@ public:
 
 protected:
     bool cook() override;
-    bool mayServe(const ServingHandler& item) override;
-    ServingHandler* junkPlate() override;
+    bool mayServe(const KitchenView::Item& item) override;
+    int junkPlate() override;
 
 private:
     struct Pan;
@@ -50,6 +51,9 @@ private:
     BurritoStation* supply(StationFunction kind) const;
     eng::GameObject* topping(std::string_view name) const;
 
+    const GameManage& level() const { return level_; }
+
+    GameManage& level_;
     const RestaurantProfile& profile_;
     std::vector<BurritoStation*> stations_;  // every station of the kitchen, shown or not
     std::vector<eng::GameObject*> toppings_;  // every draggable topping, shown or not

@@ -1,0 +1,76 @@
+// The offscreen frame: SDL's software renderer over a surface, with the front end's art cache and scene renderer.
+#include "OffscreenFrame.h"
+
+#include <stdexcept>
+
+#include "desktop/ImageLibrary.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+
+namespace test {
+
+bool Pixels::save(const std::string& file) const {
+    const desk::ImageLibrary* image = desk::ImageLibrary::get();
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888);
+    if (!image || !s) return false;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            static_cast<std::uint32_t*>(s->pixels)[y * (s->pitch / 4) + x] = at(x, y) | 0xFF000000u;
+    const bool ok = image->SavePNG(s, file.c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+OffscreenFrame::OffscreenFrame(int width, int height, const std::filesystem::path& artDir)
+    : canvas_(width, height) {
+    surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (surface_) renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
+    if (!renderer_ || !desk::TtfLibrary::get()) throw std::runtime_error(std::string("offscreen: ") + SDL_GetError());
+    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+    painter_ = std::make_unique<desk::Painter>(renderer_.get());
+    art_ = std::make_unique<desk::ArtCache>(renderer_.get(), artDir, desk::ArtCache::openFonts());
+    scene_ = std::make_unique<desk::SceneRenderer>(*art_, *painter_);
+}
+
+eng::Rect OffscreenFrame::toWindow(const eng::Rect& screen) const {
+    // Screen y grows upward: the rectangle's top in the window is its upper screen edge.
+    const eng::Vec2 topLeft = toWindow(eng::Vec2{screen.x, screen.y + screen.h});
+    const float s = canvas_.scale();
+    return {topLeft.x, topLeft.y, screen.w * s, screen.h * s};
+}
+
+void OffscreenFrame::readBack(Pixels& out) {
+    SDL_RenderFlush(renderer_.get());
+    out.width = surface_->w, out.height = surface_->h;
+    out.rgb.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height));
+    const auto* row = static_cast<const std::uint8_t*>(surface_->pixels);
+    for (int y = 0; y < out.height; ++y, row += surface_->pitch) {
+        const auto* px = reinterpret_cast<const std::uint32_t*>(row);
+        for (int x = 0; x < out.width; ++x)
+            out.rgb[static_cast<std::size_t>(y) * static_cast<std::size_t>(out.width) + static_cast<std::size_t>(x)] =
+                px[x] & 0xFFFFFFu;
+    }
+}
+
+const Pixels& OffscreenFrame::grab(eng::Engine& engine) {
+    scene_->draw(engine, canvas_);
+    readBack(frame_);
+    return frame_;
+}
+
+Pixels OffscreenFrame::reference(const std::string& spritePath, const eng::Rect& window) {
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    SDL_SetRenderDrawColor(renderer_.get(), 36, 38, 48, 255);
+    SDL_RenderClear(renderer_.get());
+    // A picture of its own: an image on an object of no scene.
+    auto holder = eng::GameObject::make("Reference");
+    auto* image = holder->addComponent<eng::Image>();
+    image->sprite = eng::Engine::get().resources().sprite(spritePath);
+    const desk::Quad quad = desk::Quad::fromRect(window.x, window.y, window.w, window.h);
+    scene_->drawOne(*image, {255, 255, 255, 255}, quad, canvas_.scale());
+    Pixels out;
+    readBack(out);
+    return out;
+}
+
+}  // namespace test
