@@ -21,6 +21,17 @@ bool Pixels::save(const std::string& file) const {
     return ok;
 }
 
+Pixels Pixels::part(const eng::Rect& r) const {
+    Pixels out;
+    out.left = static_cast<int>(r.x), out.top = static_cast<int>(r.y);
+    out.width = static_cast<int>(r.w) + 2, out.height = static_cast<int>(r.h) + 2;
+    out.rgb.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height));
+    for (int y = 0; y < out.height; ++y)
+        for (int x = 0; x < out.width; ++x)
+            out.rgb[static_cast<std::size_t>(y * out.width + x)] = at(out.left + x, out.top + y);
+    return out;
+}
+
 OffscreenFrame::OffscreenFrame(int width, int height, const std::filesystem::path& artDir)
     : canvas_(width, height) {
     surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -68,9 +79,9 @@ Pixels OffscreenFrame::reference(const std::string& spritePath, const eng::Rect&
     image->sprite = eng::Engine::get().resources().sprite(spritePath);
     const desk::Quad quad = desk::Quad::fromRect(window.x, window.y, window.w, window.h);
     scene_->drawOne(*image, {255, 255, 255, 255}, quad, canvas_.scale());
-    Pixels out;
-    readBack(out);
-    return out;
+    Pixels whole;
+    readBack(whole);
+    return whole.part(window);
 }
 
 }  // namespace test

@@ -17,14 +17,19 @@
 
 namespace test {
 
-// An RGB picture, row by row; a pixel is 0xRRGGBB.
+// An RGB picture, row by row; a pixel is 0xRRGGBB. A part of a window keeps the window's coordinates: its
+// first pixel stands at (left, top).
 struct Pixels {
     int width = 0, height = 0;
+    int left = 0, top = 0;
     std::vector<std::uint32_t> rgb;
     std::uint32_t at(int x, int y) const {
+        x -= left, y -= top;
         if (x < 0 || y < 0 || x >= width || y >= height) return 0;
         return rgb[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
     }
+    // The part inside a window rectangle.
+    Pixels part(const eng::Rect& r) const;
     // Saves it as PNG, to look at what a test saw.
     bool save(const std::string& file) const;
 };
@@ -44,7 +49,7 @@ public:
     // The whole frame as the window would show it now.
     const Pixels& grab(eng::Engine& engine);
     // One sprite's picture (art or stand-in) drawn alone over a window rectangle, on the canvas colour; the
-    // picture is of the window's size.
+    // part of the window inside the rectangle.
     Pixels reference(const std::string& spritePath, const eng::Rect& window);
 
 private:

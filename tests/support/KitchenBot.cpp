@@ -29,6 +29,8 @@ void KitchenBot::beforeFrame() {
         if (decide()) {
             nextLook_ = engine_.time().time + kGestureGap;
             ++gestures_;
+        } else {
+            nextLook_ = engine_.time().time + idleGap_;
         }
     }
     if (pending_.empty()) return;

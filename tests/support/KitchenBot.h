@@ -30,6 +30,8 @@ public:
     // passed, looks at the kitchen and starts the next gesture.
     void beforeFrame();
     int gestures() const { return gestures_; }
+    // Game seconds between two looks while there is nothing to do (0: every frame).
+    void setIdleLookGap(double seconds) { idleGap_ = seconds; }
 
 protected:
     eng::Engine& engine() { return engine_; }
@@ -98,6 +100,7 @@ private:
     KitchenView view_;
     std::deque<Event> pending_;
     double nextLook_ = 0;
+    double idleGap_ = 0;
     int gestures_ = 0;
     int arming_ = -1;     // a plate tapped once to throw it away
     int armedCode_ = 0;   // the dish it held then

@@ -1,0 +1,68 @@
+// The screen-reading player's sight: it knows where the order bubbles, plates, pans, glasses and outputs stand,
+// and tells what each holds only by comparing the drawn frame with reference pictures of the sprites that can
+// stand there.
+#pragma once
+
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "OffscreenFrame.h"
+#include "support/KitchenView.h"
+
+class GameManage;
+
+namespace test {
+
+class ScreenSight : public KitchenSight {
+public:
+    // A sprite that can show in a slot and what it means there.
+    struct Look {
+        std::string sprite;
+        int state;  // the plate state or pan stage it stands for
+        int code;   // the food code it shows, 0 for none
+    };
+
+    // The kitchen of the level being played (restaurant 1), drawn into `frame`.
+    ScreenSight(eng::Engine& engine, OffscreenFrame& frame);
+    void see(KitchenView& view) override;
+
+    // Where a distance of two pictures of one slot is small enough to be the same picture.
+    static constexpr double kSame = 40;
+
+    // Looks that the frame showed at a slot but no reference matched; for the report of what the pictures do
+    // not tell apart.
+    const std::map<std::string, int>& unsure() const { return unsure_; }
+
+private:
+    struct Slot {
+        std::string name;
+        eng::Rect rect;  // window pixels
+        Pixels empty;    // as it looked at the first look, with nothing on it
+    };
+    // The mean colour difference (0 to 765) of two pictures over the middle of a window rectangle.
+    static double distance(const Pixels& a, const Pixels& b, const eng::Rect& r);
+    // The reference picture of a sprite over a rectangle, drawn once.
+    const Pixels& reference(const std::string& sprite, const eng::Rect& r);
+    // The nearest look, or nullptr when the slot looks as it did empty (or, without an empty picture, when no
+    // look is near).
+    const Look* recognise(const Slot& slot, const std::vector<Look>& looks);
+    Slot slot(const std::string& name, const eng::GameObject* o) const;
+
+    void orders(KitchenView& view);
+    void lines(KitchenView& view);
+    void counterItems(KitchenView& view);
+
+    eng::Engine& engine_;
+    OffscreenFrame& frame_;
+    GameManage& level_;
+    const Pixels* shot_ = nullptr;  // this look's frame
+    bool first_ = true;
+    std::map<std::tuple<std::string, int, int, int, int>, Pixels> references_;
+    std::map<std::string, Slot> slots_;  // by name, with their empty pictures
+    std::vector<Look> plateLooks_[2], panLooks_[2], orderLooks_;
+    std::map<std::string, int> unsure_;
+};
+
+}  // namespace test
