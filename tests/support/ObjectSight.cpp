@@ -13,6 +13,8 @@
 #include "level/GameManage.h"
 #include "level/GoalType.h"
 #include "level/PlayerController.h"
+#include "dishes/ToppingDropTarget.h"
+#include "stations/BurritoStation.h"
 #include "stations/DragButton.h"
 #include "stations/StationKit.h"
 
@@ -45,11 +47,17 @@ bool isPlate(const ServingHandler* h) {
 
 ObjectSight::ObjectSight()
     : level_(current()), stations_(level_.gameObject()->getComponentsInChildren<ServingHandler>(true)),
-      buttons_(level_.gameObject()->getComponentsInChildren<DragButton>(true)) {}
+      buttons_(level_.gameObject()->getComponentsInChildren<DragButton>(true)),
+      burritoStations_(level_.gameObject()->getComponentsInChildren<BurritoStation>(true)) {
+    for (std::string_view name : {ToppingDropTarget::Salad, ToppingDropTarget::Guacamole, ToppingDropTarget::Chilli,
+                                  ToppingDropTarget::Yogurt, ToppingDropTarget::TacoShell})
+        if (eng::GameObject* o = level_.gameObject()->findDescendant(name)) toppings_.push_back(o);
+}
 
 void ObjectSight::see(KitchenView& view) {
     counter(view);
     if (level_.Restaurant_NR == 1) burgerKitchen(view);
+    else burritoKitchen(view);
 }
 
 int ObjectSight::idOf(const ServingHandler* h) const {
@@ -126,6 +134,44 @@ void ObjectSight::burgerKitchen(KitchenView& view) const {
         view.supplies.emplace(static_cast<int>(b->FoodID), centre(b->gameObject()));
         view.toppings.emplace(b->gameObject()->name(), centre(b->gameObject()));
     }
+}
+
+void ObjectSight::burritoKitchen(KitchenView& view) const {
+    for (int line = 0; line < 2; ++line) {
+        const bool burritos = line == 0;
+        KitchenView::Line& seen = view.lines[line];
+        const auto& plates = burritos ? level_.ListDish_Bugger : level_.ListDish_Hotdog;
+        const StateRegistry& dishes = burritos ? level_.SetState_ListDish_Bugger : level_.SetState_ListDish_Hotdog;
+        for (std::size_t i = 0; i < plates.size(); ++i) {
+            if (!shown(plates[i].get())) continue;
+            const auto* h = plates[i]->getComponent<ServingHandler>();
+            seen.plates.push_back({KitchenView::plateId(line, static_cast<int>(i)), centre(plates[i].get()),
+                                   dishes.get((burritos ? "Bugger" : "Hotdog") + std::to_string(i)).value_or(0),
+                                   h->idFood});
+        }
+        const auto& pans = burritos ? level_.Round_Pan : level_.Square_Pan;
+        const StateRegistry& panStates = burritos ? level_.SetState_Round_Pan : level_.SetState_Square_Pan;
+        for (std::size_t i = 0; i < pans.size(); ++i) {
+            if (!shown(pans[i].get())) continue;
+            const auto* s = pans[i]->getComponent<BurritoStation>();
+            KitchenView::Pan pan{centre(pans[i].get()),
+                                 panStates.get((burritos ? "Meat" : "Sausage") + std::to_string(i)).value_or(0), s->burn};
+            if (pan.busy()) {
+                if (burritos) {
+                    const int done = s->stagesDone();
+                    pan.ready = done >= s->burritoStages();
+                    pan.staged = !pan.ready && done == pan.entry;
+                } else {
+                    pan.ready = s->MeatCompletel;
+                }
+            }
+            seen.pans.push_back(pan);
+        }
+    }
+    for (const BurritoStation* s : burritoStations_)
+        if (shown(s->gameObject())) view.supplies.emplace(static_cast<int>(s->FoodID), centre(s->gameObject()));
+    for (const eng::GameObject* o : toppings_)
+        if (shown(o)) view.toppings.emplace(o->name(), centre(o));
 }
 
 }  // namespace test

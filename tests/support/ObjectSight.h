@@ -3,8 +3,10 @@
 
 #include <vector>
 
+#include "engine/GameObject.h"
 #include "support/KitchenView.h"
 
+class BurritoStation;
 class DragButton;
 class GameManage;
 class ServingHandler;
@@ -22,11 +24,15 @@ private:
     void counter(KitchenView& view) const;
     // Restaurant 1's lines, supplies and toppings.
     void burgerKitchen(KitchenView& view) const;
+    // The burrito kitchens' lines, supplies and toppings.
+    void burritoKitchen(KitchenView& view) const;
     int idOf(const ServingHandler* h) const;
 
     GameManage& level_;
     std::vector<ServingHandler*> stations_;  // every serving handler of the kitchen, shown or not
     std::vector<DragButton*> buttons_;       // restaurant 1's station controllers, shown or not
+    std::vector<BurritoStation*> burritoStations_;  // the later restaurants' stations, shown or not
+    std::vector<eng::GameObject*> toppings_;        // their draggable toppings, shown or not
 };
 
 }  // namespace test
