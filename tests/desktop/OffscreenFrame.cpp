@@ -1,6 +1,8 @@
 // The offscreen frame: SDL's software renderer over a surface, with the front end's art cache and scene renderer.
 #include "OffscreenFrame.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "desktop/ImageLibrary.h"
@@ -69,19 +71,34 @@ const Pixels& OffscreenFrame::grab(eng::Engine& engine) {
     return frame_;
 }
 
-Pixels OffscreenFrame::reference(const std::string& spritePath, const eng::Rect& window) {
-    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+Pixels OffscreenFrame::reference(const std::string& spritePath, const eng::Rect& window, eng::Color tint) {
+    // Only the rectangle is cleared, drawn and read.
+    const SDL_Rect area{static_cast<int>(window.x), static_cast<int>(window.y), static_cast<int>(window.w) + 2,
+                        static_cast<int>(window.h) + 2};
+    SDL_RenderSetClipRect(renderer_.get(), &area);
     SDL_SetRenderDrawColor(renderer_.get(), 36, 38, 48, 255);
-    SDL_RenderClear(renderer_.get());
+    SDL_RenderFillRect(renderer_.get(), &area);
     // A picture of its own: an image on an object of no scene.
     auto holder = eng::GameObject::make("Reference");
     auto* image = holder->addComponent<eng::Image>();
     image->sprite = eng::Engine::get().resources().sprite(spritePath);
     const desk::Quad quad = desk::Quad::fromRect(window.x, window.y, window.w, window.h);
-    scene_->drawOne(*image, {255, 255, 255, 255}, quad, canvas_.scale());
-    Pixels whole;
-    readBack(whole);
-    return whole.part(window);
+    auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    scene_->drawOne(*image, {channel(tint.r), channel(tint.g), channel(tint.b), channel(tint.a)}, quad, canvas_.scale());
+    SDL_RenderFlush(renderer_.get());
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    Pixels out;
+    out.left = area.x, out.top = area.y, out.width = area.w, out.height = area.h;
+    out.rgb.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height));
+    const auto* px = static_cast<const std::uint32_t*>(surface_->pixels);
+    const int stride = surface_->pitch / 4;
+    for (int y = 0; y < out.height; ++y)
+        for (int x = 0; x < out.width; ++x) {
+            const int wx = area.x + x, wy = area.y + y;
+            const bool inside = wx >= 0 && wy >= 0 && wx < surface_->w && wy < surface_->h;
+            out.rgb[static_cast<std::size_t>(y * out.width + x)] = inside ? px[wy * stride + wx] & 0xFFFFFFu : 0;
+        }
+    return out;
 }
 
 }  // namespace test

@@ -48,9 +48,9 @@ public:
 
     // The whole frame as the window would show it now.
     const Pixels& grab(eng::Engine& engine);
-    // One sprite's picture (art or stand-in) drawn alone over a window rectangle, on the canvas colour; the
-    // part of the window inside the rectangle.
-    Pixels reference(const std::string& spritePath, const eng::Rect& window);
+    // One sprite's picture (art or stand-in) drawn alone over a window rectangle in an image's colour, on the
+    // canvas colour; the part of the window inside the rectangle.
+    Pixels reference(const std::string& spritePath, const eng::Rect& window, eng::Color tint = eng::Color::white());
 
 private:
     void readBack(Pixels& out);

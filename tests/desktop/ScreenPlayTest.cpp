@@ -16,6 +16,7 @@
 #include "platform/Paths.h"
 #include "scenes/LevelTemplates.h"
 #include "support/LevelRun.h"
+#include "support/BurritoBot.h"
 #include "support/Restaurant1Bot.h"
 
 namespace {
@@ -39,22 +40,27 @@ TEST_P(ScreenPlay, LevelIsWonWithAStarFromThePixelsAlone) {
     const RestaurantProfile& r = *RestaurantProfile::forLevel(n);
     ASSERT_EQ(LevelPick::prepare(n, LevelQueries::shared()), r.gameplayScene);
     startLevel(r.number);
-    // Half the reference window: every picture still spans tens of pixels.
-    test::OffscreenFrame frame(960, 540, fs::path(GAME_SOURCE_DIR) / "content/art");
+    // A third of the reference window: every picture still spans tens of pixels.
+    test::OffscreenFrame frame(640, 360, fs::path(GAME_SOURCE_DIR) / "content/art");
     auto sight = std::make_unique<test::ScreenSight>(engine(), frame);
-    const test::ScreenSight& seen = *sight;
-    test::Restaurant1Bot player(engine(), std::move(sight));
+    test::ScreenSight& seen = *sight;
+    std::unique_ptr<test::KitchenBot> player;
+    if (r.number == 1) player = std::make_unique<test::Restaurant1Bot>(engine(), std::move(sight));
+    else player = std::make_unique<test::BurritoBot>(engine(), std::move(sight));
     // A glance every tenth of a second while there is nothing to do; each glance draws a frame.
-    player.setIdleLookGap(0.1);
-    const test::LevelOutcome o = test::playLevel(engine(), player, 600);
+    player->setIdleLookGap(0.1);
+    const test::LevelOutcome o = test::playLevel(engine(), *player, 600);
     std::printf("level %3d  goal %2d  %s  stars %d  coins %4d  %5.0f s  %4d gestures\n", n, GameSetting::isFinish,
                 o.won ? "won " : "lost", o.stars, o.coins, o.seconds, o.gestures);
-    for (const auto& [slot, looks] : seen.unsure()) std::printf("  %s: %d looks matched no picture\n", slot.c_str(), looks);
+    // What the stand-in pictures do not tell apart, for whoever draws them.
+    const std::vector<std::string> alike = seen.alike();
+    for (std::size_t i = 0; i < alike.size() && i < 6; ++i) std::printf("  drawn alike: %s\n", alike[i].c_str());
+    if (alike.size() > 6) std::printf("  and %zu more pairs drawn alike\n", alike.size() - 6);
     if (!o.won) frame.grab(engine()).save("/tmp/screenplay-" + std::to_string(n) + ".png");
     EXPECT_TRUE(o.won);
     EXPECT_GE(o.stars, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, ScreenPlay, ::testing::Values(2, 14));
+INSTANTIATE_TEST_SUITE_P(Levels, ScreenPlay, ::testing::Values(2, 14, 33, 75, 165));
 
 }  // namespace
