@@ -1,6 +1,7 @@
 // Draws the loaded scenes' UI back to front: images with their art or placeholder, fills and texts.
 #pragma once
 
+#include <string>
 #include <unordered_map>
 
 #include "desktop/ArtCache.h"
@@ -28,6 +29,12 @@ public:
         scale_ = scale;
         drawImage(image, tint, quad);
     }
+
+    // The stand-in of a sprite path without art over a quad in window pixels: its backing, picture and badges,
+    // or the path's coloured panel when the table has no rule for it.
+    void drawStandIn(const std::string& path, SDL_Color tint, const Quad& quad, const FillShape& fill);
+    // Window pixels per canvas unit, for the stand-ins' corner radius.
+    void setScale(float scale) { scale_ = scale; }
 
 private:
     void drawImage(const eng::Image& image, SDL_Color tint, const Quad& quad);
