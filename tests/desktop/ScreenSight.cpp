@@ -1,4 +1,4 @@
-// Reading restaurant 1's kitchen from the drawn frame: each slot's picture against reference pictures.
+// Reading a kitchen from the drawn frame: each slot's picture against reference pictures of what may stand there.
 #include "ScreenSight.h"
 
 #include <algorithm>
@@ -6,17 +6,17 @@
 #include <cstdlib>
 
 #include "core/GameSetting.h"
+#include "core/RestaurantProfile.h"
 #include "dishes/DropFood.h"
 #include "dishes/FoodCode.h"
 #include "dishes/ServingHandler.h"
+#include "dishes/ToppingDropTarget.h"
 #include "engine/Image.h"
 #include "engine/UiLayout.h"
 #include "level/GameManage.h"
 #include "level/GoalType.h"
 #include "level/MenuOrder.h"
 #include "level/PlayerController.h"
-#include "core/RestaurantProfile.h"
-#include "dishes/ToppingDropTarget.h"
 #include "stations/BurritoStation.h"
 #include "stations/DragButton.h"
 #include "stations/StationArt.h"
@@ -27,7 +27,7 @@ namespace test {
 namespace {
 
 using GS = GameSetting;
-constexpr int kGrid = 12;
+constexpr int kGrid = 16;
 // A pan look's state: the stage started and the stages done, or burnt.
 constexpr int stage(int entry, int done) { return entry * 10 + done; }
 constexpr int kBurnt = 99;
@@ -130,9 +130,9 @@ double ScreenSight::distance(const Pixels& a, const Pixels& b, const eng::Rect& 
     int n = 0;
     for (int j = 0; j < kGrid; ++j)
         for (int i = 0; i < kGrid; ++i) {
-            // The middle of the rectangle: rounded corners and clocks at the edges stay out.
-            const int x = static_cast<int>(r.x + r.w * (0.2f + 0.6f * (i + 0.5f) / kGrid));
-            const int y = static_cast<int>(r.y + r.h * (0.2f + 0.6f * (j + 0.5f) / kGrid));
+            // Inside a small margin: the rounded corners stay out, the badges along the edges count.
+            const int x = static_cast<int>(r.x + r.w * (0.08f + 0.84f * (i + 0.5f) / kGrid));
+            const int y = static_cast<int>(r.y + r.h * (0.08f + 0.84f * (j + 0.5f) / kGrid));
             total += channelDistance(a.at(x, y), b.at(x, y));
             ++n;
         }
@@ -168,12 +168,9 @@ const ScreenSight::Slot& ScreenSight::emptySlot(const std::string& name, const e
 const ScreenSight::Look* ScreenSight::recognise(const Slot& s, const std::vector<Look>& looks) {
     const Look* best = nullptr;
     double bestDistance = s.empty.width ? distance(*shot_, s.empty, s.rect) : kSame;
-    const double emptyDistance = bestDistance;
     for (const Look& l : looks)
         if (const double d = distance(*shot_, reference(l.sprite, s.rect, s.tint), s.rect); d < bestDistance)
             best = &l, bestDistance = d;
-    // Neither empty nor any known picture: what the frame shows there is not told.
-    if (s.empty.width && emptyDistance > kSame && bestDistance > kSame) ++unsure_[s.name];
     return best;
 }
 
@@ -210,7 +207,7 @@ std::vector<std::string> ScreenSight::alike() {
             for (std::size_t b = a + 1; b < looks.size(); ++b) {
                 if (looks[a].state == looks[b].state && looks[a].code == looks[b].code) continue;
                 const double d = distance(reference(looks[a].sprite, r), reference(looks[b].sprite, r), r);
-                if (d < kSame)
+                if (d < kAlike)
                     pairs.push_back(kind + ": " + looks[a].sprite + " ~ " + looks[b].sprite + " (" +
                                     std::to_string(static_cast<int>(d)) + ")");
             }

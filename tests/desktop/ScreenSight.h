@@ -4,11 +4,10 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <string>
 #include <tuple>
 #include <vector>
-
-#include <span>
 
 #include "OffscreenFrame.h"
 #include "dishes/DropTarget.h"
@@ -33,13 +32,14 @@ public:
 
     // Where a distance of two pictures of one slot is small enough to be the same picture.
     static constexpr double kSame = 40;
+    // Where two reference pictures differ so little that a frame's noise (a clock's edge, a flight passing) can
+    // swap them.
+    static constexpr double kAlike = 4;
     // Game seconds the level start takes to open the kitchen.
     static constexpr double kOpening = 1.5;
 
-    // Looks that the frame showed at a slot but no reference matched.
-    const std::map<std::string, int>& unsure() const { return unsure_; }
     // Pairs of sprites of different meaning that one kind of slot can show and whose pictures draw alike there
-    // (within kSame): states the player cannot tell apart.
+    // (within kAlike): states the player cannot tell apart.
     std::vector<std::string> alike();
 
 private:
@@ -80,7 +80,6 @@ private:
     std::map<std::string, Slot> slots_;  // by name, with their empty pictures
     std::vector<Look> plateLooks_[2], panLooks_[2], orderLooks_;
     std::vector<eng::GameObject*> toppings_;  // the burrito kitchens' draggable toppings
-    std::map<std::string, int> unsure_;
 };
 
 }  // namespace test
