@@ -477,7 +477,7 @@ bool DatabaseFile::run(std::shared_ptr<SQLite::Database> db, std::string_view wh
         work(*db);
         return true;
     } catch (const std::exception& e) {
-        Log::errorf("{}: {}", what, e.what());
+        Log::errorf("{}: {} ({})", what, e.what(), db->getFilename());
         return false;
     }
 }

@@ -49,7 +49,7 @@ public:
     static std::shared_ptr<SQLite::Database> open(Access access = Access::Read, SourceLog log = SourceLog::Quiet);
 
     // Runs statements on a connection the open procedure gave. With no connection it reads and writes nothing;
-    // a statement that fails ends the work there. Both log and give false.
+    // a statement that fails ends the work there. Both log (once, with `what` and the file) and give false.
     static bool run(std::shared_ptr<SQLite::Database> db, std::string_view what,
                     const std::function<void(SQLite::Database&)>& work);
 

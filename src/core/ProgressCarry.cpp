@@ -35,9 +35,9 @@ std::optional<std::string> shortText(const SQLite::Column& c) {
     return c.getString();
 }
 
-// The higher of two optional values.
+// The higher of two optional values; a value of 0 (no star, locked, nothing done) carries nothing.
 void raise(std::optional<std::int64_t>& kept, std::optional<std::int64_t> found) {
-    if (found && (!kept || *found > *kept)) kept = found;
+    if (found && *found > 0 && (!kept || *found > *kept)) kept = found;
 }
 
 struct LevelProgress {
@@ -86,10 +86,15 @@ void readMissions(SQLite::Database& db, Progress& progress) {
             std::optional<std::string> title = shortText(q.getColumn(0));
             std::optional<std::string> content = shortText(q.getColumn(1));
             if (!title || !content) continue;
+            MissionProgress found;
+            raise(found.cur, inRange(q.getColumn(2), 0, kMostResult));
+            raise(found.finish, inRange(q.getColumn(3), 0, 1));
+            raise(found.done, inRange(q.getColumn(4), 0, 1));
+            if (!found.cur && !found.finish && !found.done) continue;
             MissionProgress& m = progress.missions[{*title, *content}];
-            raise(m.cur, inRange(q.getColumn(2), 0, kMostResult));
-            raise(m.finish, inRange(q.getColumn(3), 0, 1));
-            raise(m.done, inRange(q.getColumn(4), 0, 1));
+            raise(m.cur, found.cur);
+            raise(m.finish, found.finish);
+            raise(m.done, found.done);
         }
     } catch (const std::exception&) {
         // The rows read before the one that failed are kept.
@@ -145,7 +150,6 @@ ProgressCarry::Counts write(SQLite::Database& db, const Progress& progress) {
     }
     SQLite::Statement mission(db, kRaiseMission);
     for (const auto& [key, found] : progress.missions) {
-        if (!found.cur && !found.finish && !found.done) continue;
         bindOptional(mission, 1, found.cur);
         bindOptional(mission, 2, found.finish);
         bindOptional(mission, 3, found.done);

@@ -67,7 +67,8 @@ SettingsStore::~SettingsStore() {
     try {
         db_->execAndGet("PRAGMA wal_checkpoint(PASSIVE)");
     } catch (const std::exception& e) {
-        Log::errorf("settings file {}: wal_checkpoint at close failed: {}", file_.string(), e.what());
+        // A save that failed has said so already.
+        if (!saveFailed_) Log::errorf("settings file {}: wal_checkpoint at close failed: {}", file_.string(), e.what());
     }
 }
 
@@ -220,8 +221,10 @@ bool SettingsStore::save() {
         transaction.commit();
     } catch (const std::exception& e) {
         Log::errorf("settings not saved to {}: {}", file_.string(), e.what());
+        saveFailed_ = true;
         return false;
     }
+    saveFailed_ = false;
     changed_.clear();
     cleared_ = false;
     ++commits_;
