@@ -248,6 +248,9 @@ void rememberPassed(const fs::path& file, const PassedBytes& bytes) {
     // Not synced: a record lost or torn only means one more full check.
     std::ofstream out(passedRecord(file), std::ios::trunc);
     out << passedTag() << '\n' << bytes.size << ' ' << bytes.hash << '\n';
+    out.close();
+    if (!out) Log::warningf("cannot note the checked bytes in {}; the next launch checks the copy again",
+                            passedRecord(file).string());
 }
 
 // The check, or its kept result while the file is the one it was made on (same file, size and modification time).
@@ -413,6 +416,11 @@ bool DatabaseFile::ensureLocalCopy() {
 }
 
 bool DatabaseFile::adoptDownload(const fs::path& incoming, const fs::path& target) {
+    // The download comes from outside: nothing is written into it before it passed the check.
+    if (std::optional<std::string> why = problem(incoming)) {
+        Log::warningf("the downloaded level database {} is not used: {}", incoming.string(), Log::excerpt(*why));
+        return false;
+    }
     const Choice inUse = choose();
     if (plat::Paths::fileExists(inUse.path) && !ProgressCarry::carry(inUse.path, incoming)) return false;
     // Journal files left beside the target belong to the copy it replaces: never played back into the new one.

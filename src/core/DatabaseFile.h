@@ -38,9 +38,9 @@ public:
     // local copy; a log line says why a named download is passed over.
     static Choice choose();
 
-    // Makes a checked download the copy in use at `target`: carries the player's progress from the copy in use
-    // into it, then renames it over `target`. False, after a log line, when either fails; the copy in use is then
-    // as it was and the download stays where it is.
+    // Makes a download the copy in use at `target`: once it passed the check, carries the player's progress from
+    // the copy in use into it, then renames it over `target`. False, after a log line, when any of it fails; the
+    // copy in use is then as it was and the download stays where it is.
     static bool adoptDownload(const std::filesystem::path& incoming, const std::filesystem::path& target);
 
     // The open procedure every reader and writer of the level database follows. Never creates a file; gives
