@@ -15,6 +15,7 @@
 #include "desktop/SceneRenderer.h"
 #include "desktop/SdlAudioBackend.h"
 #include "desktop/SdlInput.h"
+#include "desktop/SoundFolder.h"
 #include "desktop/TtfLibrary.h"
 #include "desktop/VideoPanelPresenter.h"
 #include "core/GameConstan.h"
@@ -108,6 +109,9 @@ void DesktopApp::openSound() {
 void DesktopApp::startGame() {
     std::uint64_t seed = options_.seedGiven ? options_.seed : std::random_device{}();
     engine_ = std::make_unique<eng::Engine>(seed);
+    // The clips are known before any template asks for one; their samples load as they first play.
+    const int clips = SoundFolder::registerClips(engine_->resources(), std::filesystem::path(options_.dataDir) / "sound");
+    plat::Log::infof("desktop: {} clips in the sound folder", clips);
 
     // Rewarded videos show as a timed panel in the window.
     video_ = std::make_unique<VideoPanelPresenter>();
