@@ -22,6 +22,7 @@
 #include "core/GameSetting.h"
 #include "core/LevelQueries.h"
 #include "core/SetData.h"
+#include "core/SoundManager.h"
 #include "engine/Engine.h"
 #include "engine/UiLayout.h"
 #include "level/GameManage.h"
@@ -132,6 +133,8 @@ void DesktopApp::startGame() {
 // What the main menu and the map do before a level: the upgrade state, then the shared level pick.
 int DesktopApp::prepareLevel(int level) {
     SetData().InitValue();
+    // The start-up scene's sound player, skipped here, would have set the volumes before the kitchen's music.
+    SoundManager::loadVolumes();
     return LevelPick::prepare(level);
 }
 
