@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,6 +14,7 @@
 #include "DesktopProgram.h"
 #include "platform/SettingsStore.h"
 #include "platform/WavFile.h"
+#include "scenes/SoundClipTable.h"
 #include "support/ClipAnalysis.h"
 #include "support/TempFolder.h"
 
@@ -77,6 +78,10 @@ TEST(SoundWindowTest, TheClipsOfAPlayAreHeardInItsRecordingInTheirOrder) {
     ASSERT_GT(rec.size(), static_cast<std::size_t>(test::kClipRate * 10));
     const std::string log = test::readFile(folder.path() / "game.log");
     ASSERT_NE(log.find("Bugger0=0"), std::string::npos) << "the burger was not served: " << log;
+    // The program knows every clip the game names (and any other file the folder holds).
+    std::smatch known;
+    ASSERT_TRUE(std::regex_search(log, known, std::regex("(\\d+) clips in the sound folder"))) << log;
+    EXPECT_GE(std::stoul(known[1].str()), scenes::SoundClipTable::paths().size());
 
     // Each clip's first onset (where its first 25 ms match), in the order of the play: the tap on the patty
     // supply, the sizzle it starts, the done chime, the customer eating the served burger. The sizzle is sought

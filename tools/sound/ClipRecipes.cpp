@@ -172,8 +172,8 @@ const std::vector<ClipRecipes::Recipe> kRecipes = {
         Track t(0.3, false);
         Rng rng(9);
         for (int i = 0; i < 5; ++i) {
-            Biquad hp(B::HighPass, 2500 + 500 * rng.unit(), 0.8);
-            t.mix(noise(0.035, {0.0005, 0.01, 0, 0.005}, rng, [&](float x) { return hp(x); }), 0.045 * i,
+            Biquad hp(B::HighPass, 1500 + 500 * rng.unit(), 0.8), lp(B::LowPass, 6000, 0.7);
+            t.mix(noise(0.035, {0.0005, 0.01, 0, 0.005}, rng, [&](float x) { return lp(hp(x)); }), 0.045 * i,
                   1.0f - 0.12f * static_cast<float>(i));
         }
         return finish(std::move(t)); }},
@@ -331,12 +331,15 @@ const std::vector<ClipRecipes::Recipe> kRecipes = {
         t.mix(modes(midiHz(83), {{1, 1, 0.3}, {3.93, 0.3, 0.08}}, 0.5), 0.45, 0.5f);
         return finish(std::move(t)); }},
 
-    // Music: the menus' and maps' tune and one per restaurant, each in its own tempo, metre and scale.
-    {"Music/myMusic/R0_music_Menus", true, [] { return music({100, 4, 2, 60, {0, 2, 4, 7, 9}, {0, 3, 1, 4}, MusicLoop::Lead::Marimba, 0.5,
+    // Music: the menus' and maps' tune and one per restaurant, each in its own tempo, metre and scale: C lydian
+    // marimba; G major country picking; a D minor tarantella in 6/8 on accordion; an A minor pentatonic chip
+    // tune; an E mixolydian shuffle on brass; an F major waltz with trumpets; a koto in the E in-scale; an erhu
+    // over woodblocks in D pentatonic.
+    {"Music/myMusic/R0_music_Menus", true, [] { return music({100, 4, 2, 60, {0, 2, 4, 6, 7, 9, 11}, {0, 3, 1, 4}, MusicLoop::Lead::Marimba, 0.5,
         "x.......", "....x...", "..x...x.", "", 1}); }},
     {"Music/myMusic/R1_music_FriedChicken", true, [] { return music({120, 4, 2, 55, {0, 2, 4, 5, 7, 9, 11}, {0, 3, 4, 0}, MusicLoop::Lead::Pluck, 0.6,
         "x...x...", "..x...x.", "xxxxxxxx", "", 2}); }},
-    {"Music/myMusic/R2_music_pizza", true, [] { return music({132, 2, 3, 62, {0, 2, 4, 5, 7, 9, 11}, {0, 4, 0, 4, 3, 0, 4, 0}, MusicLoop::Lead::Accordion, 0.7,
+    {"Music/myMusic/R2_music_pizza", true, [] { return music({132, 2, 3, 62, {0, 2, 3, 5, 7, 8, 11}, {0, 4, 0, 4, 3, 0, 4, 0}, MusicLoop::Lead::Accordion, 0.7,
         "x..x..", "", "..x..x", "", 3}); }},
     {"Music/myMusic/R3_music_FastFood", true, [] { return music({140, 4, 2, 57, {0, 3, 5, 7, 10}, {0, 0, 3, 4}, MusicLoop::Lead::SquareLead, 0.55,
         "x..x.x..", "..x...x.", "x.x.x.x.", "", 4}); }},
@@ -346,7 +349,7 @@ const std::vector<ClipRecipes::Recipe> kRecipes = {
         "x.....", "..x.x.", "", "x.x.x.", 6}); }},
     {"Music/myMusic/R6_music_japanese", true, [] { return music({80, 4, 2, 64, {0, 1, 5, 7, 8}, {0, 3, 0, 4}, MusicLoop::Lead::Koto, 0.35,
         "", "", "", "x.......x...x...", 7}); }},
-    {"Music/myMusic/R7_music_chinese", true, [] { return music({108, 4, 2, 60, {0, 2, 4, 7, 9}, {0, 4, 3, 0}, MusicLoop::Lead::Erhu, 0.45,
+    {"Music/myMusic/R7_music_chinese", true, [] { return music({108, 4, 2, 62, {0, 2, 4, 7, 9}, {0, 4, 3, 0}, MusicLoop::Lead::Erhu, 0.45,
         "x.......", "", "", "x.x.x.xx", 8}); }},
 };
 // clang-format on
