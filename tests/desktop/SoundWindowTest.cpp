@@ -85,20 +85,20 @@ TEST(SoundWindowTest, TheClipsOfAPlayAreHeardInItsRecordingInTheirOrder) {
 
     // Each clip's first onset (where its first 25 ms match), in the order of the play: the tap on the patty
     // supply, the sizzle it starts, the done chime, the customer eating the served burger. The sizzle is sought
-    // by a piece after its start, where the tap's own sound no longer covers it.
+    // by a slice after its start, where the tap's own sound no longer covers it.
     struct Heard {
         const char* path;
-        double piece;  // seconds into the clip of the piece sought
+        double slice;  // seconds into the clip of the slice sought
     };
     std::size_t from = 0;
     std::vector<double> onsets;
     for (const Heard& h : {Heard{"Music/sound_meat", 0}, Heard{"Music/sound_cooking", 0.25},
                            Heard{"Music/sound_cooking_done", 0}, Heard{"Sound/Customer/eat", 0}}) {
         const std::vector<float> c = clip(h.path);
-        const auto skip = static_cast<std::size_t>(h.piece * test::kClipRate);
+        const auto skip = static_cast<std::size_t>(h.slice * test::kClipRate);
         ASSERT_GT(c.size(), skip + kMatch) << h.path;
-        const std::vector<float> piece(c.begin() + static_cast<std::ptrdiff_t>(skip), c.end());
-        const std::size_t at = test::firstMatch(rec, piece, kMatch, kFloor, from + skip);
+        const std::vector<float> slice(c.begin() + static_cast<std::ptrdiff_t>(skip), c.end());
+        const std::size_t at = test::firstMatch(rec, slice, kMatch, kFloor, from + skip);
         ASSERT_LT(at, rec.size()) << h.path << " is not heard after " << double(from) / test::kClipRate << " s";
         const std::size_t onset = at - skip;
         onsets.push_back(double(onset) / test::kClipRate);
