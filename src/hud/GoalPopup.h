@@ -30,11 +30,11 @@ public:
     // Whether a first- or second-day kitchen tutorial presents this level instead.
     static bool tutorialDue(int level);
 
-    void startPOP();
     // The goal jingles: one for the goal types 1 to 4, the other for 5 to 15.
     static constexpr std::string_view kJingleFirstGoals = "Music/goal_screen_1";
     static constexpr std::string_view kJingleOtherGoals = "Music/goal_screen_2";
 
+    void startPOP();
     void SoundGoalPlay();
     // The popup tilts, leaves the screen and hides; a waiting restaurant-1 tutorial then shows its step.
     void MovePopup();
