@@ -10,6 +10,7 @@
 #include "core/BackgroudMusic.h"
 #include "core/GameConstan.h"
 #include "core/GameSetting.h"
+#include "core/LoadingAnimation.h"
 #include "core/RatingManager.h"
 #include "core/RemoteConfig.h"
 #include "core/SceneLoading.h"
@@ -510,7 +511,7 @@ void GameManage::GameWin() {
 
     if (eng::GameObject* won = _gameWin.get())
         if (auto* audio = won->getComponent<eng::AudioSource>()) {
-            audio->setClip(engine().resources().clip("Music/loading_screen"));
+            audio->setClip(engine().resources().clip(LoadingAnimation::sound));
             audio->play();
         }
     if (GS::_gameState == GameState::isGameover) GS::_gameState = GameState::isPlaying;

@@ -27,8 +27,8 @@ void dressClock(eng::GameObject* clock, CookClock& c, eng::Image* food, bool pou
     c.audio = clock->addComponent<eng::AudioSource>();
     c.audio->setOutputToMixer(true);  // a kitchen sound: the won screen mutes it
     const eng::Resources& res = eng::Engine::get().resources();
-    c.sound_cooking = res.clip(pouring ? "Music/sound_pour" : "Music/sound_cooking");
-    c.sound_done = res.clip("Music/sound_cooking_done");
+    c.sound_cooking = res.clip(pouring ? kClockPouring : kClockCooking);
+    c.sound_done = res.clip(kClockDone);
     c.img = food;
 }
 
