@@ -28,11 +28,13 @@
 #include "scenes/CustomerTemplate.h"
 #include "scenes/FlightTemplate.h"
 #include "scenes/OrderTemplate.h"
+#include "scenes/SceneTable.h"
 #include "stations/CookClock.h"
 #include "stations/PanPictures.h"
 #include "stations/PlatePictures.h"
 #include "stations/StationArt.h"
 #include "stations/StationKit.h"
+#include "support/Harness.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -45,6 +47,14 @@ using GS = GameSetting;
 const std::map<std::string, std::string> kSceneDefaults{
     {"Kitchen/fries_machine", "Upgrade/Up#/Machine0"},
     {"Kitchen/glass", "empty glass"},
+};
+
+// Icons of the menus that stand for the same thing under two names.
+const std::map<std::string, std::string> kSameIcons{
+    {"MapScreen/heart-on", "Icon/heart"},
+    {"MapScreen/btn-plus", "Icon/plus"},
+    {"MapScreen/level-lock", "Popup/lock"},
+    {"Upgrade/gem-price", "Icon/gem"},
 };
 
 // The path with its upgrade level left out: the levels of one item stand for the same thing.
@@ -182,6 +192,46 @@ protected:
     test::TempFolder folder_;
 };
 
+// The hash of the pixels each path's stand-in draws, by path; sprites with an art file are left out, and so are
+// sprites that the table gives no picture (plain panels, told apart by their captions), which go to `panels`.
+std::map<std::string, std::string> drawnHashes(std::set<std::string>& panels, const std::set<std::string>& paths, const fs::path& dir) {
+    const fs::path art = fs::path(GAME_SOURCE_DIR) / "content" / "art";
+    const fs::path list = dir / "sprites.txt", hashes = dir / "hashes.txt";
+    {
+        std::ofstream out(list);
+        for (const std::string& path : paths)
+            if (!fs::exists(art / (path + ".png"))) out << path << "\n";
+    }
+    const int code = test::exitCode(std::system((test::quoted(GAME_DESKTOP_EXE) + " --data-dir " +
+                                                 test::quoted(std::string(GAME_SOURCE_DIR) + "/content") +
+                                                 " --stand-ins " + test::quoted(list.string()) + " >" +
+                                                 test::quoted(hashes.string()) + " 2>&1")
+                                                    .c_str()));
+    EXPECT_EQ(code, 0) << test::readFile(hashes);
+    std::map<std::string, std::string> hashOf;
+    std::istringstream in(test::readFile(hashes));
+    for (std::string line; std::getline(in, line);)
+        if (line.size() > 17 && line[16] == ' ') {
+            if (line.compare(17, 8, "picture ") == 0) hashOf[line.substr(25)] = line.substr(0, 16);
+            if (line.compare(17, 6, "panel ") == 0) panels.insert(line.substr(23));
+        }
+    return hashOf;
+}
+
+// Fails for each picture that sprites of more than one meaning draw.
+void expectDistinct(const std::string& where, const std::map<std::string, std::string>& meanings,
+                    const std::map<std::string, std::string>& hashOf) {
+    std::map<std::string, std::map<std::string, std::string>> byHash;  // picture -> meaning -> a path
+    for (const auto& [path, meaning] : meanings)
+        if (auto it = hashOf.find(path); it != hashOf.end()) byHash[it->second].emplace(meaning, path);
+    for (const auto& [hash, drawn] : byHash) {
+        if (drawn.size() < 2) continue;
+        std::string clash;
+        for (const auto& [meaning, path] : drawn) clash += "\n  " + path + "  (" + meaning + ")";
+        ADD_FAILURE() << where << ": these draw the same picture:" << clash;
+    }
+}
+
 TEST_F(StandInDistinct, SpritesOfDifferentMeaningInOneKitchenNeverDrawAlike) {
     std::map<int, Meanings> shown;
     std::set<std::string> all;
@@ -189,39 +239,46 @@ TEST_F(StandInDistinct, SpritesOfDifferentMeaningInOneKitchenNeverDrawAlike) {
         shown[r] = shownIn(r);
         for (const auto& [path, meaning] : shown[r]) all.insert(path);
     }
-    // Sprites with an art file are not stand-ins.
-    const fs::path art = fs::path(GAME_SOURCE_DIR) / "content" / "art";
-    const fs::path list = folder_.path() / "sprites.txt";
-    {
-        std::ofstream out(list);
-        for (const std::string& path : all)
-            if (!fs::exists(art / (path + ".png"))) out << path << "\n";
-    }
-    const fs::path hashes = folder_.path() / "hashes.txt";
-    const int code = test::exitCode(std::system((test::quoted(GAME_DESKTOP_EXE) + " --data-dir " +
-                                                 test::quoted(std::string(GAME_SOURCE_DIR) + "/content") +
-                                                 " --stand-ins " + test::quoted(list.string()) + " >" +
-                                                 test::quoted(hashes.string()) + " 2>&1")
-                                                    .c_str()));
-    ASSERT_EQ(code, 0) << test::readFile(hashes);
-    std::map<std::string, std::string> hashOf;
-    std::istringstream in(test::readFile(hashes));
-    for (std::string line; std::getline(in, line);)
-        if (auto gap = line.find(' '); gap == 16) hashOf[line.substr(gap + 1)] = line.substr(0, gap);
+    std::set<std::string> panels;
+    const auto hashOf = drawnHashes(panels, all, folder_.path());
     EXPECT_GE(hashOf.size(), 200u) << "every stand-in drawn";
-
-    for (const auto& [r, meanings] : shown) {
-        // Per picture drawn, the meanings that draw it.
-        std::map<std::string, std::map<std::string, std::string>> byHash;
+    // What the game's tables name (foods, pans, clocks, drinks, orders, moods) has a picture of its own.
+    for (const auto& [r, meanings] : shown)
         for (const auto& [path, meaning] : meanings)
-            if (auto it = hashOf.find(path); it != hashOf.end()) byHash[it->second].emplace(meaning, path);
-        for (const auto& [hash, drawn] : byHash) {
-            if (drawn.size() < 2) continue;
-            std::string clash;
-            for (const auto& [meaning, path] : drawn) clash += "\n  " + path + "  (" + meaning + ")";
-            ADD_FAILURE() << "restaurant " << r << ": these draw the same picture:" << clash;
-        }
+            if (meaning != levelFree(path) || path.find("/Up") != std::string::npos || path.starts_with("clock"))
+                EXPECT_FALSE(panels.contains(path)) << path << " is drawn as a plain panel";
+    for (const auto& [r, meanings] : shown) expectDistinct("restaurant " + std::to_string(r), meanings, hashOf);
+}
+
+// The other scenes: the menu, the two world maps and the upgrade scenes, each with its popups.
+class StandInDistinctScenes : public test::Harness {
+protected:
+    StandInDistinctScenes() { scenes::registerScenes(engine()); }
+    test::TempFolder folder_;
+};
+
+TEST_F(StandInDistinctScenes, SpritesOfOneSceneNeverDrawAlikeUnlessTheyAreOneItemAtTwoLevels) {
+    std::map<std::string, std::map<std::string, std::string>> shown;
+    std::set<std::string> all;
+    for (const scenes::BuildScene& s : scenes::kBuildScenes) {
+        if (s.buildIndex == 0 || s.name.starts_with("Restaurant") || s.name == "SceneGameplay") continue;
+        GS::Num_Levels = s.name == "Map2" ? 161 : 1;
+        loadScene(s.buildIndex);
+        frames(1);
+        auto& meanings = shown[std::string(s.name)];
+        eng::Scene& scene = engine().activeScene();
+        for (std::size_t i = 0; i < scene.rootCount(); ++i)
+            for (auto* image : scene.root(i)->getComponentsInChildren<eng::Image>(true))
+                if (!image->sprite.path.empty()) {
+                    const std::string& path = image->sprite.path;
+                    auto same = kSameIcons.find(path);
+                    meanings.emplace(path, same != kSameIcons.end() ? same->second : levelFree(path));
+                    all.insert(image->sprite.path);
+                }
     }
+    std::set<std::string> panels;
+    const auto hashOf = drawnHashes(panels, all, folder_.path());
+    for (const auto& [name, meanings] : shown) expectDistinct(name, meanings, hashOf);
 }
 
 }  // namespace
