@@ -250,6 +250,31 @@ TEST_F(StandInDistinct, SpritesOfDifferentMeaningInOneKitchenNeverDrawAlike) {
     for (const auto& [r, meanings] : shown) expectDistinct("restaurant " + std::to_string(r), meanings, hashOf);
 }
 
+TEST(StandInSheet, DrawsTheListSideBySideInAPictureAndFailsOnAMissingList) {
+    test::TempFolder folder;
+    const fs::path list = folder.path() / "list.txt", sheet = folder.path() / "sheet.png";
+    std::ofstream(list) << "Upgrade/Up1/burger4\nclock2_full\nNo/rule/at-all\n";
+    const std::string game = test::quoted(GAME_DESKTOP_EXE) + " --data-dir " +
+                             test::quoted(std::string(GAME_SOURCE_DIR) + "/content");
+    const fs::path out = folder.path() / "out.txt";
+    auto run = [&](const std::string& args) {
+        return test::exitCode(std::system((game + " " + args + " >" + test::quoted(out.string()) + " 2>&1").c_str()));
+    };
+    ASSERT_EQ(run("--stand-ins " + test::quoted(list.string()) + " --stand-in-sheet " + test::quoted(sheet.string())),
+              0)
+        << test::readFile(out);
+    const std::string lines = test::readFile(out);
+    EXPECT_NE(lines.find(" picture Upgrade/Up1/burger4\n"), std::string::npos) << lines;
+    EXPECT_NE(lines.find(" picture clock2_full\n"), std::string::npos) << lines;
+    EXPECT_NE(lines.find(" panel No/rule/at-all\n"), std::string::npos) << lines;
+    ASSERT_EQ(test::exitCode(std::system((test::quoted(GAME_DESKTOP_EXE) + " --check-png " +
+                                          test::quoted(sheet.string()) + " >" + test::quoted(out.string()))
+                                             .c_str())),
+              0)
+        << test::readFile(out);
+    EXPECT_EQ(run("--stand-ins " + test::quoted((folder.path() / "none.txt").string())), 2);
+}
+
 // The other scenes: the menu, the two world maps and the upgrade scenes, each with its popups.
 class StandInDistinctScenes : public test::Harness {
 protected:
