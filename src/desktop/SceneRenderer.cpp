@@ -199,7 +199,7 @@ void SceneRenderer::drawStandIn(const std::string& path, SDL_Color tint, const Q
     // A row of small pictures on white discs along the lower edge, as wide as the panel allows.
     const float w = quad.width(), h = quad.height();
     const float n = static_cast<float>(stand->badges.size());
-    const float side = std::min(h * 0.42f, w * 0.96f / n);
+    const float side = std::min(h * 0.48f, w * 0.96f / n);
     const float u = side / w, v = side / h;
     const float u0 = (1 - u * n) / 2, v0 = 1 - v - 0.02f;
     for (std::size_t i = 0; i < stand->badges.size(); ++i) {
