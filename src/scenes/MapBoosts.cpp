@@ -15,6 +15,7 @@
 #include "map/InfoBoost.h"
 #include "map/ItemBoostShop.h"
 #include "map/NotFireBoost.h"
+#include "scenes/MapBands.h"
 #include "scenes/ObjectSwitch.h"
 #include "scenes/Ui.h"
 
@@ -128,18 +129,21 @@ eng::GameObject* buildBoostShop(eng::GameObject* canvas) {
                                  ->gameObject();
         auto* item = o->addComponent<ItemBoostShop>();
         item->kind_Boost = r.kind;
-        item->icon = ui::image(o, "icon", r.picture, {-430, 0}, {80, 80});
-        item->title = ui::text(o, "title", r.title, 38, {-220, 0}, {320, 80});
+        item->icon = ui::image(o, "icon", r.picture, {-440, 0}, {80, 80});
+        item->title = ui::text(o, "title", r.title, 38, {-250, 0}, {300, 80});
         item->infoBoost = infoPopup;
-        ui::button(o, "btnInfo", "BoostShop/btn-info", "?", {20, 0}, {70, 70}, item, "ShowInfo");
+        ui::button(o, "btnInfo", "BoostShop/btn-info", "?", {-50, 0}, {70, 70}, item, "ShowInfo");
         const bool sold = r.kind == KindBoost::Boost1 || r.kind == KindBoost::Boost2 || r.kind == KindBoost::Boost3;
-        if (r.kind == KindBoost::BoostHeart) controller->numberHeart = ui::text(o, "numberHeart", "5", 40, {170, 0}, {120, 80});
+        if (r.kind == KindBoost::BoostHeart) controller->numberHeart = ui::text(o, "numberHeart", "5", 40, {60, 0}, {100, 80});
         if (!sold) continue;
-        item->numberCurrent = ui::text(o, "numberCurrent", "0", 40, {170, 0}, {120, 80});
-        eng::Button* buy = ui::button(o, "buttonBuy", "BoostShop/buy-button-able", "3 for 5 gems", {360, 0}, {250, 80},
+        item->numberCurrent = ui::text(o, "numberCurrent", "0", 40, {60, 0}, {100, 80});
+        // The buy button leaves room at its left end for the lock of a boost not yet unlocked.
+        constexpr eng::Vec2 kBuyAt{310, 0}, kBuySize{360, 80};
+        eng::Button* buy = ui::button(o, "buttonBuy", "BoostShop/buy-button-able", "3 for 5 gems", kBuyAt, kBuySize,
                                       item, "ShowPopUpBuy");
         item->buttonBuy = buy->gameObject();
-        eng::GameObject* lock = ui::image(o, "iConLock", "Popup/lock", {360, 0}, {70, 70})->gameObject();
+        eng::GameObject* lock =
+            ui::image(o, "iConLock", "Popup/lock", {kBuyAt.x - kBuySize.x / 2 + 36, 0}, {56, 56})->gameObject();
         lock->getComponent<eng::Image>()->raycastTarget = false;
         item->iConLock = lock;
     }
@@ -152,7 +156,8 @@ eng::GameObject* buildBoostShop(eng::GameObject* canvas) {
     shop->transform().localScale = {0, 0, 0};
     shop->setActive(false);
 
-    eng::Button* open = ui::button(canvas, "btnBoostShop", "MapScreen/btn-boosts", "Boosts", {800, -450}, {240, 100});
+    eng::Button* open = ui::button(canvas, "btnBoostShop", "MapScreen/btn-boosts", "Boosts", {800, kMapControlsY},
+                                    {240, kMapControlHeight});
     auto* opener = open->gameObject()->addComponent<ObjectSwitch>();
     opener->show.push_back(shop);
     open->onClick.bind(opener, "Switch");

@@ -20,6 +20,7 @@
 #include "map/myRewardsGems.h"
 #include "map/showMyRewards.h"
 #include "map/watchVideoForEarn.h"
+#include "scenes/MapBands.h"
 #include "scenes/ObjectSwitch.h"
 #include "scenes/RowStack.h"
 #include "scenes/Ui.h"
@@ -201,7 +202,8 @@ void missions(eng::GameObject* canvas, MapController* controller) {
     auto* button = canvas->createChild("MissionButton")->addComponent<missionBtnController>();
     button->misson = p.root;
     closeButton(p, button, "ClosePopup");
-    eng::Button* open = ui::button(canvas, "btnMission", "MapScreen/btn-mission", "Missions", {-820, -370}, {240, 100},
+    eng::Button* open = ui::button(canvas, "btnMission", "MapScreen/btn-mission", "Missions", {-540, kMapControlsY},
+                                   {240, kMapControlHeight},
                                    button, "missonClick");
     eng::GameObject* badge = ui::image(open->gameObject(), "Badge", "MapScreen/badge", {105, 40}, {56, 56},
                                        {0.9f, 0.2f, 0.2f, 1})
@@ -233,8 +235,8 @@ void gifts(eng::GameObject* canvas) {
 }  // namespace
 
 void buildMapRewards(eng::GameObject* canvas, TopBarMap* top, BuyHeart* buyHeart, MapController* controller) {
-    eng::GameObject* open = ui::button(canvas, "btnFreeRewards", "MapScreen/btn-free", "Free coins", {-820, -250},
-                                       {240, 100})
+    eng::GameObject* open = ui::button(canvas, "btnFreeRewards", "MapScreen/btn-free", "Free coins",
+                                       {-820, kMapControlsY}, {240, kMapControlHeight})
                                 ->gameObject();
     missions(canvas, controller);
     freeRewards(canvas);

@@ -1,0 +1,212 @@
+// What a player reads on every screen: each shown text fits its box, and the pictures and texts that share a
+// place on a screen do not cover each other.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/GameSetting.h"
+#include "core/LevelQueries.h"
+#include "core/RestaurantProfile.h"
+#include "core/SetData.h"
+#include "engine/Graphic.h"
+#include "engine/Text.h"
+#include "engine/UiLayout.h"
+#include "level/GameManage.h"
+#include "level/LevelPick.h"
+#include "map/MapDrag.h"
+#include "map/MapFixture.h"
+#include "platform/Paths.h"
+#include "support/TextLayout.h"
+#include "support/TutorialKeys.h"
+
+namespace test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string pathOf(const eng::GameObject* o) {
+    std::string p = o->name();
+    for (const eng::GameObject* q = o->parent(); q; q = q->parent()) p = q->name() + "/" + p;
+    return p;
+}
+
+class ScreenLayoutTest : public MapFixture {
+protected:
+    ScreenLayoutTest() {
+        plat::Paths::setDataPath(fs::path(GAME_SOURCE_DIR) / "content");
+        make("SetData")->addComponent<SetData>()->InitValue();
+        storeTutorialsDone(store());
+        store().setInt("Levels", 40);
+        store().setInt("PlayerCoins", 5000);
+        store().setInt("PlayerGems1", 60);
+        for (const char* boost : {"startBoost1", "startBoost2"}) store().setInt(boost, 1);
+        store().setInt("numberNotFire", 2);
+    }
+    ~ScreenLayoutTest() override { plat::Paths::setDataPath({}); }
+
+    // A level's kitchen as the map opens it, after its first seconds.
+    void openKitchen(int level, double seconds = 4) {
+        ASSERT_GT(LevelPick::prepare(level, LevelQueries::shared()), 0);
+        static constexpr int kBuildIndex[] = {3, 6, 8, 10, 12, 14, 16};
+        loadScene(kBuildIndex[RestaurantProfile::restaurantOf(level) - 1]);
+        step(seconds);
+    }
+    GameManage& level() { return *GameManage::current(); }
+    void show(const eng::Ref<eng::GameObject>& o) {
+        o->setActive(true);
+        step(2);
+    }
+
+    // Every shown text on the screen that does not fit its box, one line each.
+    std::string textsThatSpill() {
+        std::string out;
+        for (const auto& item : eng::UiLayout::drawList(engine())) {
+            const auto* text = dynamic_cast<const eng::Text*>(item.graphic);
+            if (!text || text->text.empty() || item.alpha <= 0 || text->color.a <= 0) continue;
+            const TextLayout l = layoutOf(*text);
+            if (!l.fits)
+                out += pathOf(text->gameObject()) + " '" + text->text + "' " + std::to_string(l.width) + "x" +
+                       std::to_string(l.height) + " in " + std::to_string(eng::UiLayout::screenRect(text->transform()).w) +
+                       "x" + std::to_string(eng::UiLayout::screenRect(text->transform()).h) + "\n";
+        }
+        return out;
+    }
+};
+
+struct Screen {
+    const char* name;
+    std::function<void()> open;
+};
+
+TEST_F(ScreenLayoutTest, EveryShownTextFitsItsBox) {
+    auto map = [this](int levels) {
+        store().setInt("Levels", levels);
+        openMap(levels > 160 ? 2 : 1);
+        step(0.5);
+    };
+    auto onMap = [this, map](const char* button) {
+        map(40);
+        ASSERT_TRUE(tap(button));
+        step(1);
+    };
+    auto upgrade = [this](int restaurant, const char* tile) {
+        GameSetting::Num_Levels = RestaurantProfile::of(restaurant)->firstLevel + 5;
+        static constexpr int kBuildIndex[] = {4, 5, 7, 9, 13, 15, 17};
+        loadScene(kBuildIndex[restaurant - 1]);
+        frames(2);
+        if (*tile) {
+            ASSERT_TRUE(tap(std::string("Canvas/Board/") + tile));
+            step(0.5);
+        }
+    };
+    const Screen screens[] = {
+        {"main menu", [this] { loadScene(1); frames(2); }},
+        {"map 1", [map] { map(40); }},
+        {"map 1 at its end", [map] { map(160); }},
+        {"map 2", [map] { map(200); }},
+        {"level popup", [this, map] { map(40); button(21)->ClickButton(); step(1.5); }},
+        {"boost shop", [onMap] { onMap("Canvas/btnBoostShop"); }},
+        {"free rewards", [onMap] { onMap("Canvas/btnFreeRewards"); }},
+        {"missions", [onMap] { onMap("Canvas/btnMission"); }},
+        {"free gem", [onMap] { onMap("Canvas/TopBar/btnWatchAds"); }},
+        {"upgrade scene", [upgrade] { upgrade(1, ""); }},
+        {"upgrade popup, pan", [upgrade] { upgrade(1, "Round_Pan"); }},
+        {"upgrade popup, plate", [upgrade] { upgrade(1, "Dish_Bugger"); }},
+        {"upgrade popup, patty", [upgrade] { upgrade(1, "Meat"); }},
+        {"upgrade popup, drink machine", [upgrade] { upgrade(1, "Coke"); }},
+        {"upgrade scene 2", [upgrade] { upgrade(2, ""); }},
+        {"upgrade popup, nacho machine", [upgrade] { upgrade(2, "MachineNacho"); }},
+        {"kitchen 2", [this] { openKitchen(2); }},
+        {"kitchen 33", [this] { openKitchen(33); }},
+        {"kitchen 75", [this] { openKitchen(75); }},
+        {"kitchen 165", [this] { openKitchen(165); }},
+        {"goal popup", [this] { openKitchen(33, 0.5); }},
+        {"pause", [this] { openKitchen(33); show(level().popupPause); }},
+        {"won", [this] { openKitchen(33); GameSetting::Current_Coins = 60; show(level()._gameWin); }},
+        {"lost", [this] { openKitchen(33); show(level()._gameLose); }},
+        {"more time", [this] { openKitchen(33); show(level()._CusBuyTime); }},
+        {"more customers", [this] { openKitchen(2); show(level()._CusBuy); }},
+    };
+    for (const Screen& s : screens) {
+        SCOPED_TRACE(s.name);
+        s.open();
+        EXPECT_EQ(textsThatSpill(), "");
+    }
+}
+
+
+// The screen rectangle of a shown object's graphic, or of the object.
+eng::Rect rectOf(const eng::GameObject* o) { return eng::UiLayout::screenRect(o->transform()); }
+
+TEST_F(ScreenLayoutTest, OnTheMapsNoLevelOrRestaurantLabelScrollsUnderAFixedControl) {
+    for (int levels : {40, 200}) {
+        SCOPED_TRACE(testing::Message() << "map " << (levels > 160 ? 2 : 1));
+        store().setInt("Levels", levels);
+        openMap(levels > 160 ? 2 : 1);
+        std::vector<eng::GameObject*> fixed;
+        for (const char* path : {"Canvas/TopBar", "Canvas/Title", "Canvas/btnFreeRewards", "Canvas/btnMission",
+                                 "Canvas/btnBoostShop", "Canvas/Developer/btnResetGame"}) {
+            fixed.push_back(find(path));
+            ASSERT_NE(fixed.back(), nullptr) << path;
+        }
+        // What scrolls: every graphic on the ground but the ground itself.
+        MapDrag* drag = find("Canvas/Viewport")->getComponent<MapDrag>();
+        eng::GameObject* grid = drag->content.get();
+        for (float x = drag->minX; x <= drag->maxX; x += 100) {
+            grid->transform().localPosition.x = x;
+            for (const auto& item : eng::UiLayout::drawList(engine())) {
+                const eng::GameObject* o = item.graphic->gameObject();
+                if (!o->isChildOf(grid) || o->parent() == grid) continue;
+                const eng::Rect r = rectOf(o);
+                for (const eng::GameObject* f : fixed)
+                    ASSERT_FALSE(overlap(r, rectOf(f))) << pathOf(o) << " under " << pathOf(f) << " at x " << x;
+            }
+        }
+    }
+}
+
+// Pictures and texts that share a place on a screen, with what the screen must show for both to be there.
+TEST_F(ScreenLayoutTest, NeighboursOnAScreenDoNotCoverEachOther) {
+    struct Case {
+        const char* screen;
+        std::function<void()> open;
+        const char* a;  // a text: its letters; or a picture: its rectangle
+        const char* b;
+    };
+    auto map = [this] {
+        openMap(1);
+        step(0.5);
+    };
+    const Case cases[] = {
+        {"a locked level's number and its padlock", map, "Canvas/Viewport/Offset/Grid/Level41/Texts/Lock",
+         "Canvas/Viewport/Offset/Grid/Level41"},
+        {"an open level's number and its stars", map, "Canvas/Viewport/Offset/Grid/Level21/Texts/Number",
+         "Canvas/Viewport/Offset/Grid/Level21/Stars"},
+        {"a locked boost's price and its lock",
+         [this, map] {
+             map();
+             ASSERT_TRUE(tap("Canvas/btnBoostShop"));
+             step(0.5);
+         },
+         "Canvas/BoostShop/Row4/buttonBuy/Text", "Canvas/BoostShop/Row4/iConLock"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        c.open();
+        eng::GameObject* a = find(c.a);
+        eng::GameObject* b = find(c.b);
+        ASSERT_NE(a, nullptr) << c.a;
+        ASSERT_NE(b, nullptr) << c.b;
+        auto box = [](const eng::GameObject* o) {
+            const auto* t = o->getComponent<eng::Text>();
+            return t ? layoutOf(*t).ink : rectOf(o);
+        };
+        EXPECT_FALSE(overlap(box(a), box(b)));
+    }
+}
+
+}  // namespace
+}  // namespace test
