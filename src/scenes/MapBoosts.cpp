@@ -25,6 +25,7 @@ namespace {
 
 constexpr eng::Color kPanel{1, 0.97f, 0.9f, 1};
 constexpr eng::Color kSlot{0.93f, 0.88f, 0.98f, 1};
+constexpr eng::Color kSelected{0.35f, 0.78f, 0.4f, 1};
 
 struct BoostLook {
     const char* name;
@@ -70,6 +71,12 @@ void buildBoostSlots(eng::GameObject* levelPopup) {
                 ->gameObject();
         BoostSlot* slot = addSlot(o, i);
         o->addComponent<eng::Button>()->onClick.bind(slot, "ClickUsed");
+        // A selected slot turns green with a tick, over its own picture and under the boost's.
+        eng::Image* mark = ui::image(o, "Selected", "Popup/boost-selected", {0, 0}, {130, 130}, kSelected);
+        mark->raycastTarget = false;
+        ui::image(mark->gameObject(), "Tick", "Icon/check", {-42, 42}, {44, 44})->raycastTarget = false;
+        mark->gameObject()->setActive(false);
+        slot->selectedMark = mark->gameObject();
         eng::Image* item = ui::image(o, "Item", look.picture, {0, 12}, {84, 84});
         item->raycastTarget = false;
         slot->itemBoost = item;

@@ -2,6 +2,7 @@
 // place on a screen do not cover each other.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -205,6 +206,94 @@ TEST_F(ScreenLayoutTest, NeighboursOnAScreenDoNotCoverEachOther) {
             return t ? layoutOf(*t).ink : rectOf(o);
         };
         EXPECT_FALSE(overlap(box(a), box(b)));
+    }
+}
+
+// A selected boost slot is covered by a picture of another colour than the slot's own; an unselected one is not.
+TEST_F(ScreenLayoutTest, ASelectedBoostSlotLooksDifferentFromAnUnselectedOne) {
+    store().setInt("numberDoubleCoin", 3);
+    openMap(1);
+    auto openPopup = [this] {
+        button(21)->ClickButton();
+        step(1.5);
+    };
+    const char* slots[] = {"NotFireBoost", "BoostDoubleCoin"};
+    auto looksSelected = [this](const char* name) {
+        const eng::GameObject* slot = find(std::string("Canvas/LevelScreen/") + name);
+        const eng::Rect r = rectOf(slot);
+        const eng::Color own = slot->getComponent<eng::Image>()->color;
+        for (const auto& item : eng::UiLayout::drawList(engine())) {
+            const eng::GameObject* o = item.graphic->gameObject();
+            const eng::Color c = item.graphic->color;
+            if (!o->isChildOf(slot) || dynamic_cast<const eng::Text*>(item.graphic) || c.a * item.alpha < 0.9f)
+                continue;
+            const eng::Rect g = rectOf(o);
+            const bool covers = g.x <= r.x + 1 && g.y <= r.y + 1 && g.x + g.w >= r.x + r.w - 1 && g.y + g.h >= r.y + r.h - 1;
+            const float difference = std::fabs(c.r - own.r) + std::fabs(c.g - own.g) + std::fabs(c.b - own.b);
+            if (covers && difference > 0.3f) return true;
+        }
+        return false;
+    };
+    auto selection = [&] {
+        std::string out;
+        for (const char* s : slots) out += looksSelected(s) ? '1' : '0';
+        return out;
+    };
+    openPopup();
+    EXPECT_EQ(selection(), "00");
+    const struct {
+        const char* tapped;
+        const char* shown;
+    } taps[] = {{"NotFireBoost", "10"}, {"BoostDoubleCoin", "11"}, {"NotFireBoost", "01"}};
+    for (const auto& t : taps) {
+        ASSERT_TRUE(tap(std::string("Canvas/LevelScreen/") + t.tapped));
+        EXPECT_EQ(selection(), t.shown) << "after a tap on " << t.tapped;
+    }
+    LevelScreen::instance->Closed();
+    step(1);
+    openPopup();
+    EXPECT_EQ(selection(), "00") << "each opening starts with no boost selected";
+}
+
+// Each row of values in the upgrade popup has a caption beside it, which names what the two values are.
+TEST_F(ScreenLayoutTest, TheUpgradePopupNamesWhatEachRowOfValuesHolds) {
+    const struct {
+        int restaurant;
+        const char* tile;
+        const char* values;    // "1 > 2" and the like
+        const char* countRow;  // the row below, shown for count tiles only; "" for none
+    } cases[] = {
+        {1, "Round_Pan", "Pans", "Cook time (s)"}, {1, "Dish_Bugger", "Plates", ""},
+        {1, "Meat", "Sale price", ""},             {1, "Machine", "Fries per batch", ""},
+        {1, "Coke", "Level", "Glasses"},           {2, "MachineNacho", "Level", "Cook time (s)"},
+        {2, "Pan_Taco", "Pans", "Cook time (s)"},  {2, "Coke", "Level", "Glasses"},
+    };
+    static constexpr int kBuildIndex[] = {4, 5};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "restaurant " << c.restaurant << " " << c.tile);
+        GameSetting::Num_Levels = 40;
+        loadScene(kBuildIndex[c.restaurant - 1]);
+        frames(2);
+        ASSERT_TRUE(tap(std::string("Canvas/Board/") + c.tile));
+        step(0.5);
+        const struct {
+            std::string caption, value;
+            const char* expected;
+        } rows[] = {{"Canvas/PopupInfo/Caption", "Canvas/PopupInfo/txt1", c.values},
+                    {"Canvas/PopupInfo/CountRow/Caption", "Canvas/PopupInfo/CountRow/txt3", c.countRow}};
+        for (const auto& row : rows) {
+            eng::GameObject* caption = find(row.caption);
+            if (!*row.expected) {
+                EXPECT_EQ(caption, nullptr) << row.caption;
+                continue;
+            }
+            ASSERT_NE(caption, nullptr) << row.caption;
+            const eng::Text& text = *caption->getComponent<eng::Text>();
+            EXPECT_EQ(text.text, row.expected);
+            EXPECT_TRUE(layoutOf(text).fits);
+            const eng::Text& value = *find(row.value)->getComponent<eng::Text>();
+            EXPECT_FALSE(overlap(layoutOf(text).ink, layoutOf(value).ink)) << value.text;
+        }
     }
 }
 
