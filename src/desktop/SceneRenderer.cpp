@@ -54,16 +54,6 @@ SDL_FRect uvOf(const eng::Sprite& sprite, SDL_Texture* texture) {
     return {r.x / w, (h - r.y - r.h) / h, r.w / w, r.h / h};
 }
 
-// A square part centred in the quad, for pictures that keep their shape.
-Quad centredSquare(const Quad& q, float share) {
-    float w = q.width(), h = q.height();
-    if (w <= 0 || h <= 0) return q;
-    float side = std::min(w, h) * share;
-    float u = side / w, v = side / h;
-    float u0 = (1 - u) / 2, v0 = (1 - v) / 2;
-    return {{q.at(u0, v0), q.at(u0 + u, v0), q.at(u0 + u, v0 + v), q.at(u0, v0 + v)}};
-}
-
 // The usual tints of a control's graphic: a little darker while hovered, more while pressed, faded when off.
 eng::Color stateTint(const eng::Selectable& s) {
     if (!s.isInteractable()) return {0.784f, 0.784f, 0.784f, 0.5f};
@@ -141,14 +131,8 @@ void SceneRenderer::drawImage(const eng::Image& image, SDL_Color tint, const Qua
     if (SDL_Texture* picture = art_.placeholder(path)) {
         int w = 0, h = 0;
         SDL_QueryTexture(picture, nullptr, nullptr, &w, &h);
-        Quad inner = centredSquare(quad, 0.82f);
-        // The glyph is a little wider than tall; keep its shape inside the square.
-        if (w > 0 && h > 0 && w != h) {
-            float v = static_cast<float>(std::min(w, h)) / std::max(w, h);
-            float pad = (1 - v) / 2;
-            inner = w > h ? Quad{{inner.at(0, pad), inner.at(1, pad), inner.at(1, 1 - pad), inner.at(0, 1 - pad)}}
-                          : Quad{{inner.at(pad, 0), inner.at(1 - pad, 0), inner.at(1 - pad, 1), inner.at(pad, 1)}};
-        }
+        // The picture keeps its shape: a wide one (a row of stars) fills a wide image as a square one a square.
+        const Quad inner = quad.fitted(0.82f, w > 0 && h > 0 ? static_cast<float>(w) / static_cast<float>(h) : 1);
         painter_.image(picture, inner, tint, fill);
     }
 }

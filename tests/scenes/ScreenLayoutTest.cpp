@@ -193,6 +193,20 @@ TEST_F(ScreenLayoutTest, NeighboursOnAScreenDoNotCoverEachOther) {
              step(0.5);
          },
          "Canvas/BoostShop/Row4/buttonBuy/Text", "Canvas/BoostShop/Row4/iConLock"},
+        {"the won screen's title and its middle star",
+         [this] {
+             openKitchen(33);
+             GameSetting::Current_Coins = 60;
+             show(level()._gameWin);
+         },
+         "Canvas/GameController/GameWin/Title", "Canvas/GameController/GameWin/imgStar2"},
+        {"the won screen's coins and its first star",
+         [this] {
+             openKitchen(33);
+             GameSetting::Current_Coins = 60;
+             show(level()._gameWin);
+         },
+         "Canvas/GameController/GameWin/coinIcon", "Canvas/GameController/GameWin/imgStar1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen);
