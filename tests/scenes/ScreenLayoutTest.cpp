@@ -181,6 +181,11 @@ TEST_F(ScreenLayoutTest, NeighboursOnAScreenDoNotCoverEachOther) {
         openMap(1);
         step(0.5);
     };
+    auto won = [this] {
+        openKitchen(33);
+        GameSetting::Current_Coins = 60;
+        show(level()._gameWin);
+    };
     const Case cases[] = {
         {"a locked level's number and its padlock", map, "Canvas/Viewport/Offset/Grid/Level41/Texts/Lock",
          "Canvas/Viewport/Offset/Grid/Level41"},
@@ -193,20 +198,10 @@ TEST_F(ScreenLayoutTest, NeighboursOnAScreenDoNotCoverEachOther) {
              step(0.5);
          },
          "Canvas/BoostShop/Row4/buttonBuy/Text", "Canvas/BoostShop/Row4/iConLock"},
-        {"the won screen's title and its middle star",
-         [this] {
-             openKitchen(33);
-             GameSetting::Current_Coins = 60;
-             show(level()._gameWin);
-         },
-         "Canvas/GameController/GameWin/Title", "Canvas/GameController/GameWin/imgStar2"},
-        {"the won screen's coins and its first star",
-         [this] {
-             openKitchen(33);
-             GameSetting::Current_Coins = 60;
-             show(level()._gameWin);
-         },
-         "Canvas/GameController/GameWin/coinIcon", "Canvas/GameController/GameWin/imgStar1"},
+        {"the won screen's title and its middle star", won, "Canvas/GameController/GameWin/Title",
+         "Canvas/GameController/GameWin/imgStar2"},
+        {"the won screen's coins and its first star", won, "Canvas/GameController/GameWin/coinIcon",
+         "Canvas/GameController/GameWin/imgStar1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen);
