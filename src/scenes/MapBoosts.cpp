@@ -92,7 +92,7 @@ void buildBoostSlots(eng::GameObject* levelPopup) {
                                    ->gameObject();
         buy->setActive(false);
         slot->btnBuyBoost = buy;
-        ui::text(o, "Caption", look.caption, 22, {0, -48}, {128, 30});
+        ui::text(o, "Caption", look.caption, 26, {0, -48}, {160, 32});
         slots[static_cast<std::size_t>(i)] = slot;
     }
     // The buy popups are drawn over every slot.
@@ -106,10 +106,10 @@ void buildBoostSlots(eng::GameObject* levelPopup) {
 
 eng::GameObject* buildBoostShop(eng::GameObject* canvas) {
     eng::GameObject* shop =
-        ui::image(canvas, "BoostShop", "BoostShop/panel", {0, 0}, {1100, 900}, kPanel)->gameObject();
+        ui::image(canvas, "BoostShop", "BoostShop/panel", {0, 0}, {1100, 860}, kPanel)->gameObject();
     auto* controller = shop->addComponent<BoostShopControler>();
-    ui::text(shop, "Title", "Boosts", 64, {0, 380}, {600, 90});
-    ui::button(shop, "btnClose", "Popup/btn-close", "X", {500, 400}, {90, 90}, controller, "closeBoostShop");
+    ui::text(shop, "Title", "Boosts", 64, {0, 360}, {600, 90});
+    ui::button(shop, "btnClose", "Popup/btn-close", "X", {500, 380}, {90, 90}, controller, "closeBoostShop");
 
     eng::GameObject* infoPopup =
         ui::image(shop, "InfoBoost", "Popup/panel", {0, 0}, {700, 380}, {0.98f, 0.93f, 0.8f, 1})->gameObject();
@@ -132,7 +132,7 @@ eng::GameObject* buildBoostShop(eng::GameObject* canvas) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Row& r = rows[i];
         eng::GameObject* o = ui::image(shop, std::string("Row") + std::to_string(i), "BoostShop/row",
-                                       {0, 280.0f - 115 * static_cast<float>(i)}, {1000, 100}, {0.95f, 0.9f, 1, 1})
+                                       {0, 270.0f - 115 * static_cast<float>(i)}, {1000, 100}, {0.95f, 0.9f, 1, 1})
                                  ->gameObject();
         auto* item = o->addComponent<ItemBoostShop>();
         item->kind_Boost = r.kind;
@@ -141,7 +141,8 @@ eng::GameObject* buildBoostShop(eng::GameObject* canvas) {
         item->infoBoost = infoPopup;
         ui::button(o, "btnInfo", "BoostShop/btn-info", "?", {-50, 0}, {70, 70}, item, "ShowInfo");
         const bool sold = r.kind == KindBoost::Boost1 || r.kind == KindBoost::Boost2 || r.kind == KindBoost::Boost3;
-        if (r.kind == KindBoost::BoostHeart) controller->numberHeart = ui::text(o, "numberHeart", "5", 40, {60, 0}, {100, 80});
+        if (r.kind == KindBoost::BoostHeart)
+            controller->numberHeart = ui::text(o, "numberHeart", "5", 40, {60, 0}, {100, 80});
         if (!sold) continue;
         item->numberCurrent = ui::text(o, "numberCurrent", "0", 40, {60, 0}, {100, 80});
         // The buy button leaves room at its left end for the lock of a boost not yet unlocked.

@@ -1,5 +1,5 @@
-// What a player reads on every screen: each shown text fits its box, and the pictures and texts that share a
-// place on a screen do not cover each other.
+// What a player reads on every screen: each shown text fits its box and is large enough, the pictures and texts
+// that share a place on a screen do not cover each other, and controls show their state.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -61,17 +61,23 @@ protected:
         step(2);
     }
 
-    // Every shown text on the screen that does not fit its box, one line each.
+    // Letters smaller than this (in canvas units, two thirds of a pixel each in a 1280x720 window) are hard to read.
+    static constexpr float kSmallestReadable = 22;
+
+    // Every shown text on the screen that does not fit its box or is too small to read, one line each.
     std::string textsThatSpill() {
         std::string out;
         for (const auto& item : eng::UiLayout::drawList(engine())) {
             const auto* text = dynamic_cast<const eng::Text*>(item.graphic);
             if (!text || text->text.empty() || item.alpha <= 0 || text->color.a <= 0) continue;
             const TextLayout l = layoutOf(*text);
-            if (!l.fits)
+            if (l.size < kSmallestReadable)
+                out += pathOf(text->gameObject()) + " '" + text->text + "' at size " + std::to_string(l.size) + "\n";
+            if (!l.fits) {
+                const eng::Rect box = eng::UiLayout::screenRect(text->transform());
                 out += pathOf(text->gameObject()) + " '" + text->text + "' " + std::to_string(l.width) + "x" +
-                       std::to_string(l.height) + " in " + std::to_string(eng::UiLayout::screenRect(text->transform()).w) +
-                       "x" + std::to_string(eng::UiLayout::screenRect(text->transform()).h) + "\n";
+                       std::to_string(l.height) + " in " + std::to_string(box.w) + "x" + std::to_string(box.h) + "\n";
+            }
         }
         return out;
     }
@@ -82,7 +88,7 @@ struct Screen {
     std::function<void()> open;
 };
 
-TEST_F(ScreenLayoutTest, EveryShownTextFitsItsBox) {
+TEST_F(ScreenLayoutTest, EveryShownTextFitsItsBoxAndIsLargeEnoughToRead) {
     auto map = [this](int levels) {
         store().setInt("Levels", levels);
         openMap(levels > 160 ? 2 : 1);
@@ -105,6 +111,13 @@ TEST_F(ScreenLayoutTest, EveryShownTextFitsItsBox) {
     };
     const Screen screens[] = {
         {"main menu", [this] { loadScene(1); frames(2); }},
+        {"settings",
+         [this] {
+             loadScene(1);
+             frames(2);
+             ASSERT_TRUE(tap("Canvas/btnSetting"));
+             step(1);
+         }},
         {"map 1", [map] { map(40); }},
         {"map 1 at its end", [map] { map(160); }},
         {"map 2", [map] { map(200); }},
@@ -166,6 +179,31 @@ TEST_F(ScreenLayoutTest, OnTheMapsNoLevelOrRestaurantLabelScrollsUnderAFixedCont
                     ASSERT_FALSE(overlap(r, rectOf(f))) << pathOf(o) << " under " << pathOf(f) << " at x " << x;
             }
         }
+    }
+}
+
+// The map's popups stand clear of its fixed buttons, which are drawn over the map (and would cover a popup).
+TEST_F(ScreenLayoutTest, TheMapsPopupsLeaveItsFixedButtonsFree) {
+    openMap(1);
+    const struct {
+        const char* opener;  // a shown button that opens it
+        const char* panel;
+    } popups[] = {{"Canvas/btnBoostShop", "Canvas/BoostShop"},
+                  {"Canvas/btnFreeRewards", "Canvas/FreeCoinGem/Panel"},
+                  {"Canvas/btnMission", "Canvas/Missions/Panel"},
+                  {"Canvas/TopBar/btnWatchAds", "Canvas/WatchAd/Panel"},
+                  {"Canvas/Viewport/Offset/Grid/Level21", "Canvas/LevelScreen"}};
+    for (const auto& p : popups) {
+        SCOPED_TRACE(p.panel);
+        openMap(1);
+        ASSERT_TRUE(tap(p.opener));
+        step(1);
+        eng::GameObject* panel = find(p.panel);
+        ASSERT_NE(panel, nullptr);
+        for (const char* path :
+             {"Canvas/TopBar/Coins", "Canvas/TopBar/Gems", "Canvas/TopBar/Lives", "Canvas/btnFreeRewards",
+              "Canvas/btnMission", "Canvas/btnMission/Badge", "Canvas/btnBoostShop", "Canvas/Developer/btnResetGame"})
+            EXPECT_FALSE(overlap(rectOf(panel), rectOf(find(path)))) << path;
     }
 }
 
@@ -237,7 +275,8 @@ TEST_F(ScreenLayoutTest, ASelectedBoostSlotLooksDifferentFromAnUnselectedOne) {
             if (!o->isChildOf(slot) || dynamic_cast<const eng::Text*>(item.graphic) || c.a * item.alpha < 0.9f)
                 continue;
             const eng::Rect g = rectOf(o);
-            const bool covers = g.x <= r.x + 1 && g.y <= r.y + 1 && g.x + g.w >= r.x + r.w - 1 && g.y + g.h >= r.y + r.h - 1;
+            const bool covers =
+                g.x <= r.x + 1 && g.y <= r.y + 1 && g.x + g.w >= r.x + r.w - 1 && g.y + g.h >= r.y + r.h - 1;
             const float difference = std::fabs(c.r - own.r) + std::fabs(c.g - own.g) + std::fabs(c.b - own.b);
             if (covers && difference > 0.3f) return true;
         }

@@ -54,6 +54,7 @@ TextLayout layoutOf(const eng::Text& text) {
     const float size =
         static_cast<float>(text.fontSize) * std::fabs(t.lossyScale().y) * eng::Camera::mainView().pixelsPerUnit();
     TextLayout out;
+    out.size = size;
     out.lines = linesOf(text.text);
     for (const std::string& line : out.lines) out.width = std::max(out.width, lineWidth(line, size));
     out.height = kLineHeight * size * static_cast<float>(out.lines.size());

@@ -15,6 +15,7 @@ namespace test {
 
 struct TextLayout {
     std::vector<std::string> lines;
+    float size = 0;    // the font size on the screen
     float width = 0;   // of the widest line, in screen units
     float height = 0;  // of all lines
     eng::Rect ink;     // the lines' box on the screen
