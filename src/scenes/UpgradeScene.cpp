@@ -164,7 +164,8 @@ void buildTile(eng::GameObject* board, const UpgradeProduct& product, std::strin
     ui::image(gems, "Gem", "Icon/gem", {-22, 0}, {36, 36});
     tile->txtPriceGem = ui::text(gems, "txtPriceGem", "", 34, {18, 0}, {50, 70}, ui::kPaper);
 
-    eng::GameObject* lock = ui::image(o, "Lock", "Upgrade/lock", {150, 50}, {70, 70})->gameObject();  // child 7
+    // The lock stands in the corner left of the caption, clear of even the longest names.
+    eng::GameObject* lock = ui::image(o, "Lock", "Upgrade/lock", {-165, 55}, {56, 56})->gameObject();  // child 7
     lock->setActive(false);
     tile->iconLock = lock;
 }

@@ -236,6 +236,13 @@ TEST_F(ScreenLayoutTest, NeighboursOnAScreenDoNotCoverEachOther) {
              step(0.5);
          },
          "Canvas/BoostShop/Row4/buttonBuy/Text", "Canvas/BoostShop/Row4/iConLock"},
+        {"a locked upgrade's lock and its name",
+         [this] {
+             GameSetting::Num_Levels = 31;
+             loadScene(5);
+             frames(2);
+         },
+         "Canvas/Board/MachineNacho/Name", "Canvas/Board/MachineNacho/Lock"},
         {"the won screen's title and its middle star", won, "Canvas/GameController/GameWin/Title",
          "Canvas/GameController/GameWin/imgStar2"},
         {"the won screen's coins and its first star", won, "Canvas/GameController/GameWin/coinIcon",
