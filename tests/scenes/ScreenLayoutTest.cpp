@@ -126,6 +126,12 @@ TEST_F(ScreenLayoutTest, EveryShownTextFitsItsBoxAndIsLargeEnoughToRead) {
         {"free rewards", [onMap] { onMap("Canvas/btnFreeRewards"); }},
         {"missions", [onMap] { onMap("Canvas/btnMission"); }},
         {"free gem", [onMap] { onMap("Canvas/TopBar/btnWatchAds"); }},
+        {"lives",
+         [this, map] {
+             map(40);
+             bar()->buyHeart->setActive(true);
+             step(1);
+         }},
         {"upgrade scene", [upgrade] { upgrade(1, ""); }},
         {"upgrade popup, pan", [upgrade] { upgrade(1, "Round_Pan"); }},
         {"upgrade popup, plate", [upgrade] { upgrade(1, "Dish_Bugger"); }},
@@ -133,6 +139,17 @@ TEST_F(ScreenLayoutTest, EveryShownTextFitsItsBoxAndIsLargeEnoughToRead) {
         {"upgrade popup, drink machine", [upgrade] { upgrade(1, "Coke"); }},
         {"upgrade scene 2", [upgrade] { upgrade(2, ""); }},
         {"upgrade popup, nacho machine", [upgrade] { upgrade(2, "MachineNacho"); }},
+        {"map tutorial",
+         [this] {
+             for (std::string_view key : kMapLessons) store().deleteKey(key);
+             openMap(1);
+             frames(2);
+         }},
+        {"kitchen tutorial",
+         [this] {
+             store().deleteKey(RestaurantProfile::of(2)->tutorialDay1);
+             openKitchen(31, 6);
+         }},
         {"kitchen 2", [this] { openKitchen(2); }},
         {"kitchen 33", [this] { openKitchen(33); }},
         {"kitchen 75", [this] { openKitchen(75); }},
