@@ -76,6 +76,7 @@ void BoostSlot::onEnable() {
     }
     publish();
     isUsed = false;
+    show(selectedMark, false);
     *k.flag = false;
 }
 
@@ -100,6 +101,7 @@ void BoostSlot::ClickUsed() {
     if (numberBoost == 0) return;
     isUsed = !isUsed;
     setAlpha(itemBoost, isUsed ? 1 : kUnselected);
+    show(selectedMark, isUsed);
     *keys(boost_).flag = isUsed;
 }
 
@@ -134,4 +136,5 @@ void BoostSlot::remapRefs(eng::RefRemap& r) {
     r(UsedBoost);
     r(btnBuyBoost);
     r(popUpBuyBoost);
+    r(selectedMark);
 }

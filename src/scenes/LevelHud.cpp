@@ -228,8 +228,8 @@ void buildWon(GameManage& m, GameObject* parent) {
              {200, 200});
 
     GameObject* box = card(m._gameWin.get(), {1000, 800});
-    caption(box, "Title", "Level complete!", {0, 320}, 60);
-    const Vec2 slots[] = {{-200, 180}, {0, 220}, {200, 180}};
+    caption(box, "Title", "Level complete!", {0, 340}, 60);
+    const Vec2 slots[] = {{-200, 160}, {0, 195}, {200, 160}};
     for (int i = 0; i < 3; ++i) {
         eng::Image* slot = icon(box, "imgStar" + std::to_string(i + 1), "StarEmpty", slots[i], {150, 150});
         ui::hidden(icon(slot->gameObject(), "Star", "StarFull", {}, {150, 150})->gameObject());
@@ -239,11 +239,11 @@ void buildWon(GameManage& m, GameObject* parent) {
     won->littleStar = icon(box, "littleStar", "StarFull", {400, 300}, {60, 60})->gameObject();
 
     // The level's coins, then the second counter on happy-customer and dish goals.
-    icon(box, "coinIcon", "Icon/coin", {-90, 50}, {80, 80});
-    won->txtCoins = caption(box, "txtCoins", "+0", {60, 50}, 56);
+    icon(box, "coinIcon", "Icon/coin", {-90, 30}, {80, 80});
+    won->txtCoins = caption(box, "txtCoins", "+0", {60, 30}, 56);
     won->txtCoins->transform().size = {220, 80};
     ui::hidden(won->txtCoins->gameObject());
-    GameObject* second = ui::node(box, "SecondCounter", {0, -60}, {600, 100});
+    GameObject* second = ui::node(box, "SecondCounter", {0, -70}, {600, 100});
     won->XPicon = icon(second, "XPicon", "Icon/heart", {-90, 0}, {80, 80});
     won->xpRound = ui::hidden(ui::image(second, "xpRound", {}, {60, 0}, {120, 80}, kBarBack)->gameObject());
     won->txtXP = ui::text(second, "txtXP", "0", 52, {60, 0}, {160, 80}, ui::kPaper);
@@ -272,8 +272,13 @@ void buildWon(GameManage& m, GameObject* parent) {
 void buildLevelHud(GameManage& m, GameObject* level) {
     buildGoalPopup(m, level);
     m._gameMission = panel(level, "MissionPanel");
-    m._textMissionDone = ui::text(level, "MissionDone", {}, 32, {820, 380}, {60, 60}, ui::kPaper);
     buildTopBar(m, level);
+    // The claimable missions' count: a badge on the top bar's mission button, which it moves and scales with.
+    GameObject* badge = ui::image(level->find("TopBar/btnMission"), "MissionBadge", "MapScreen/badge", {40, -40},
+                                  {44, 44}, {0.9f, 0.2f, 0.2f, 1})
+                            ->gameObject();
+    badge->getComponent<eng::Image>()->raycastTarget = false;
+    m._textMissionDone = ui::text(badge, "MissionDone", {}, 28, {}, {44, 44}, ui::kPaper);
     buildBoostBadges(level);
     addCupCakeButton(level, {-880, -340, 0});
     buildPause(m, level);
