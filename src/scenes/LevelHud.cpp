@@ -63,9 +63,11 @@ GameObject* button(GameObject* parent, std::string name, std::string text, Vec2 
     return b->gameObject();
 }
 
-// A popup panel that fills the screen, shades the kitchen behind it and starts hidden.
+// A modal popup panel that fills the screen, shades the kitchen behind it and starts hidden.
 GameObject* panel(GameObject* parent, std::string name) {
-    return ui::hidden(ui::image(parent, std::move(name), {}, {}, {1920, 1080}, kShade)->gameObject());
+    GameObject* popup = ui::image(parent, std::move(name), {}, {}, {1920, 1080}, kShade)->gameObject();
+    ui::modal(popup);
+    return ui::hidden(popup);
 }
 
 // The light card in the middle of a panel, drawn under the panel's contents (which stay the panel's children).

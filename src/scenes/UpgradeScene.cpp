@@ -235,6 +235,7 @@ void buildUpgradeScene(eng::Scene& scene, int restaurant) {
         buildTile(board, product, captions[static_cast<std::size_t>(product.type)],
                   {-630.0f + 420 * col, 300.0f - 200 * row}, restaurant, popup);
     }
+    ui::popupsOverControls(canvas);
     if (restaurant == 1) buildTutorial(canvas, popup);
 }
 
