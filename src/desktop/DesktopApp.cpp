@@ -233,7 +233,7 @@ void DesktopApp::reportLevel(int frame) const {
     const ReferenceCanvas canvas(pw, ph);
     const eng::Camera::View view = eng::Camera::mainView();
     std::string bar;
-    for (const char* path : {"TopBar", "TopBar/btnPause", "TopBar/btnMission"}) {
+    for (const char* path : {"TopBar", "TopBar/btnPause", "TopBar/btnMission", "TopBar/imgCoin"}) {
         eng::GameObject* o = level->gameObject()->find(path);
         if (!o || !o->activeInHierarchy()) continue;
         const auto c = eng::UiLayout::screenCorners(o->transform(), view);

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "DesktopProgram.h"
+#include "PngPixels.h"
 #include "platform/SettingsStore.h"
 #include "support/TempFolder.h"
 #include "support/TutorialKeys.h"
@@ -119,7 +120,7 @@ TEST(WindowPlayTest, TapsAndDragsInTheWindowCookTopAndServeABurrito) {
 // Where a report line says the top bar and its buttons are drawn, and the screen, in renderer pixels.
 struct BarPlace {
     std::string state;  // "playing", "won" or "lost"
-    std::array<int, 4> screen{}, bar{}, pause{}, mission{};
+    std::array<int, 4> screen{}, bar{}, pause{}, mission{}, coinBar{};
     bool ok = false;
 };
 
@@ -134,12 +135,50 @@ BarPlace barPlaceIn(const std::string& report) {
     std::smatch state;
     if (std::regex_search(report, state, std::regex(" (playing|won|lost) screen"))) p.state = state[1].str();
     p.ok = !p.state.empty() && rect("screen", p.screen) && rect("TopBar", p.bar) && rect("TopBar/btnPause", p.pause) &&
-           rect("TopBar/btnMission", p.mission);
+           rect("TopBar/btnMission", p.mission) && rect("TopBar/imgCoin", p.coinBar);
     return p;
 }
 
 bool within(const std::array<int, 4>& r, const std::array<int, 4>& screen) {
     return r[0] >= screen[0] && r[1] >= screen[1] && r[2] <= screen[2] && r[3] <= screen[3];
+}
+
+// Level 1 as a returning player finds it: every tutorial already done.
+void storeTutorialsDone(const fs::path& dir) {
+    fs::create_directories(dir / "save");
+    plat::SettingsStore store(dir / "save" / "settings.db");
+    test::storeTutorialsDone(store);
+    ASSERT_TRUE(store.save());
+}
+
+// The share of the left half of the coin bar (clear of the star marks) that shows the bar's golden fill, dimmed
+// or not.
+double goldenShare(const test::PngPixels& png, const std::array<int, 4>& bar) {
+    int golden = 0, all = 0;
+    for (int y = bar[1] + 2; y < bar[3] - 2; ++y)
+        for (int x = bar[0] + 2; x < (bar[0] + bar[2]) / 2; ++x) {
+            if (x < 0 || y < 0 || x >= png.width || y >= png.height) continue;
+            const auto p = png.at(x, y);
+            ++all;
+            golden += p[0] - p[2] > 60 && p[1] - p[2] > 40;
+        }
+    return all ? static_cast<double>(golden) / all : 0;
+}
+
+TEST(WindowPlayTest, TheCoinBarIsDrawnEmptyAtTheLevelsStart) {
+    test::TempFolder folder;
+    const fs::path dir = folder.path();
+    if (!haveDisplay()) GTEST_SKIP() << "no virtual display (xvfb-run)";
+    storeTutorialsDone(dir);
+    const std::string log = playInWindow(dir, 1, 240, "235 report\n",
+                                         " --unpaced --window 960x540 --screenshot " + quoted((dir / "start.png").string()));
+    ASSERT_FALSE(log.empty());
+    const BarPlace place = barPlaceIn(reportAt(log, 235));
+    ASSERT_TRUE(place.ok) << log;
+    const test::PngPixels png = test::PngPixels::read((dir / "start.png").string());
+    ASSERT_GT(png.width, 0);
+    EXPECT_NE(reportAt(log, 235).find("coins 0"), std::string::npos);
+    EXPECT_LT(goldenShare(png, place.coinBar), 0.02) << "0 coins drawn as a filled bar";
 }
 
 TEST(WindowPlayTest, TheTopBarAndItsButtonsStayOnTheScreenThroughAWholeWonLevel) {
@@ -151,12 +190,7 @@ TEST(WindowPlayTest, TheTopBarAndItsButtonsStayOnTheScreenThroughAWholeWonLevel)
     // reports (buns, patties,
     // the pan, the plate, the glass, the coin piles) serves its four customers, whose piles fly to the top bar
     // and pop it. The frames run unpaced: the level takes 76 s of game time.
-    {
-        fs::create_directories(dir / "save");
-        plat::SettingsStore store(dir / "save" / "settings.db");
-        test::storeTutorialsDone(store);
-        ASSERT_TRUE(store.save());
-    }
+    storeTutorialsDone(dir);
     constexpr int kFirst = 300, kFrames = 4800, kEvery = 30;  // the kitchen is up by the first report
     const std::string k = "Canvas/GameController/";
     const char* round[] = {"Supplies/Item3", "Supplies/Item1",     "Pans/btnPan1",       "Plates/btnDish1",
@@ -165,7 +199,8 @@ TEST(WindowPlayTest, TheTopBarAndItsButtonsStayOnTheScreenThroughAWholeWonLevel)
     std::ostringstream taps;
     for (int f = kFirst + 5, i = 0; f < kFrames; f += 20, ++i) taps << f << " tap " << k << round[i % std::size(round)] << "\n";
     for (int f = kFirst; f < kFrames; f += kEvery) taps << f << " report\n";
-    const std::string log = playInWindow(dir, 1, kFrames, taps.str(), " --unpaced --window 960x540");
+    const std::string log = playInWindow(dir, 1, kFrames, taps.str(),
+                                         " --unpaced --window 960x540 --screenshot " + quoted((dir / "end.png").string()));
     ASSERT_FALSE(log.empty());
 
     int reports = 0, popped = 0, offFor = 0, longestOff = 0;
@@ -187,6 +222,10 @@ TEST(WindowPlayTest, TheTopBarAndItsButtonsStayOnTheScreenThroughAWholeWonLevel)
     EXPECT_LE(longestOff * kEvery, 60) << "the bar stayed magnified with its buttons off the screen";
     EXPECT_TRUE(within(last.pause, last.screen) && within(last.mission, last.screen));
     EXPECT_EQ(last.bar[2] - last.bar[0], last.screen[2] - last.screen[0]) << "the bar spans the screen at scale 1";
+    // Past the third star the coin bar is drawn full, under the won screen's shade.
+    const test::PngPixels png = test::PngPixels::read((dir / "end.png").string());
+    ASSERT_GT(png.width, 0);
+    EXPECT_GT(goldenShare(png, last.coinBar), 0.9);
 }
 
 }  // namespace
