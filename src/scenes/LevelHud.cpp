@@ -63,9 +63,11 @@ GameObject* button(GameObject* parent, std::string name, std::string text, Vec2 
     return b->gameObject();
 }
 
-// A popup panel that fills the screen, shades the kitchen behind it and starts hidden.
+// A modal popup panel that fills the screen, shades the kitchen behind it and starts hidden.
 GameObject* panel(GameObject* parent, std::string name) {
-    return ui::hidden(ui::image(parent, std::move(name), {}, {}, {1920, 1080}, kShade)->gameObject());
+    GameObject* popup = ui::image(parent, std::move(name), {}, {}, {1920, 1080}, kShade)->gameObject();
+    ui::modal(popup);
+    return ui::hidden(popup);
 }
 
 // The light card in the middle of a panel, drawn under the panel's contents (which stay the panel's children).
@@ -112,6 +114,7 @@ void buildTopBar(GameManage& m, GameObject* parent) {
     bar->txtCoins = label(barObject, "txtCoins", {-600, 18});
     // The marks sit where the fill stands at each threshold: 0.6, 0.75 and the end of the bar.
     bar->imgCoin = progressBar(barObject, "imgCoin", {-600, -25}, {300, 20}, {1.0f, 0.78f, 0.20f, 1});
+    bar->imgCoin->setFillAmount(0);  // empty at "0/" STAR1, until the counter moves
     bar->imgStar1 = star(barObject, "imgStar1", {-570, -25});
     bar->imgStar2 = star(barObject, "imgStar2", {-525, -25});
     bar->imgStar3 = star(barObject, "imgStar3", {-450, -25});

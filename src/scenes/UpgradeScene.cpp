@@ -243,6 +243,7 @@ void buildUpgradeScene(eng::Scene& scene, int restaurant) {
     }
     // The top bar's free gem, as on the map, over the tiles and the purchase popup.
     buildVideoRewards(canvas, top, nullptr);
+    ui::popupsOverControls(canvas);
     if (restaurant == 1) buildTutorial(canvas, popup);
 }
 

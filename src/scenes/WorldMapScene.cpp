@@ -330,6 +330,7 @@ void buildWorldMapScene(eng::Scene& scene, int map) {
     top->buyHeart = buyHeart->gameObject();
     buildMapRewards(canvas, top, buyHeart, map_);
     buildBoostShop(canvas);
+    ui::popupsOverControls(canvas, canvas->find("Blue"));
     // The map tutorial, which the controller makes, covers everything.
     controller->setAsLastSibling();
 }

@@ -243,10 +243,13 @@ TEST_F(StandInDistinct, SpritesOfDifferentMeaningInOneKitchenNeverDrawAlike) {
     const auto hashOf = drawnHashes(panels, all, folder_.path());
     EXPECT_GE(hashOf.size(), 200u) << "every stand-in drawn";
     // What the game's tables name (foods, pans, clocks, drinks, orders, moods) has a picture of its own.
-    for (const auto& [r, meanings] : shown)
-        for (const auto& [path, meaning] : meanings)
-            if (meaning != levelFree(path) || path.find("/Up") != std::string::npos || path.starts_with("clock"))
+    for (const auto& [r, meanings] : shown) {
+        for (const auto& [path, meaning] : meanings) {
+            if (meaning != levelFree(path) || path.find("/Up") != std::string::npos || path.starts_with("clock")) {
                 EXPECT_FALSE(panels.contains(path)) << path << " is drawn as a plain panel";
+            }
+        }
+    }
     for (const auto& [r, meanings] : shown) expectDistinct("restaurant " + std::to_string(r), meanings, hashOf);
 }
 
