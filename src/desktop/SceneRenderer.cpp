@@ -54,12 +54,6 @@ SDL_FRect uvOf(const eng::Sprite& sprite, SDL_Texture* texture) {
     return {r.x / w, (h - r.y - r.h) / h, r.w / w, r.h / h};
 }
 
-// The quad moved by a share of the outer quad's height (negative: up the screen).
-Quad shifted(const Quad& q, const Quad& outer, float share) {
-    const eng::Vec2 d = (outer.p[3] - outer.p[0]) * share;
-    return {{q.p[0] + d, q.p[1] + d, q.p[2] + d, q.p[3] + d}};
-}
-
 // The quad with a border of `pixels` taken off each side.
 Quad inset(const Quad& q, float pixels) {
     float w = q.width(), h = q.height();
@@ -177,23 +171,35 @@ void SceneRenderer::drawStandIn(const std::string& path, SDL_Color tint, const Q
     const Uint8 light = static_cast<Uint8>(std::clamp(look.brightness, 0, 100) * 255 / 100);
     const SDL_Color pictureTint = times(tint, Rgb{light, light, light});
     const bool badges = full && !stand->badges.empty();
-    // With badges the picture moves up a little to leave their row below it.
-    // A wide picture (a row of stars) fills a wide image as a square one a square.
     const float aspect = aspectOf(stand->picture);
-    const Quad picture = badges ? shifted(quad.fitted(0.74f, 1), quad, -0.1f).fitted(1, aspect) : quad.fitted(0.82f, aspect);
-    painter_.image(stand->picture, picture, pictureTint, fill);
-    if (!badges) return;
-    // A row of small pictures on white discs along the lower edge, as wide as the panel allows.
+    if (!badges) {
+        // A wide picture (a row of stars) fills a wide image as a square one a square.
+        painter_.image(stand->picture, quad.fitted(0.82f, aspect), pictureTint, fill);
+        return;
+    }
+    // Small pictures on white discs along the lower edge: one row, or two where that makes each badge clearly
+    // bigger (a tall order picture with three or four toppings).
     const float w = quad.width(), h = quad.height();
-    const float n = static_cast<float>(stand->badges.size());
-    const float side = std::min(h * 0.48f, w * 0.96f / n);
+    const int n = static_cast<int>(stand->badges.size());
+    const int twoRowWidth = (n + 1) / 2;
+    const float oneRow = std::min(h * 0.48f, w * 0.98f / static_cast<float>(n));
+    const float twoRows = n > 1 ? std::min(h * 0.3f, w * 0.98f / static_cast<float>(twoRowWidth)) : 0;
+    const bool stacked = twoRows > oneRow * 1.25f;
+    const float side = stacked ? twoRows : oneRow;
+    const int rows = stacked ? 2 : 1, perRow = stacked ? twoRowWidth : n;
     const float u = side / w, v = side / h;
-    const float u0 = (1 - u * n) / 2, v0 = 1 - v - 0.02f;
-    for (std::size_t i = 0; i < stand->badges.size(); ++i) {
-        const float ui = u0 + u * static_cast<float>(i);
-        Quad spot{{quad.at(ui, v0), quad.at(ui + u, v0), quad.at(ui + u, v0 + v), quad.at(ui, v0 + v)}};
+    // The picture above the badges, a little behind their top row.
+    const float pictureBottom = std::min(1.0f, 1 - v * static_cast<float>(rows) + v * 0.35f);
+    const Quad above{{quad.at(0, 0.02f), quad.at(1, 0.02f), quad.at(1, pictureBottom), quad.at(0, pictureBottom)}};
+    painter_.image(stand->picture, above.fitted(0.94f, aspect), pictureTint, fill);
+    for (int i = 0; i < n; ++i) {
+        const int row = i / perRow, inRow = std::min(perRow, n - row * perRow);
+        const float ui = (1 - u * static_cast<float>(inRow)) / 2 + u * static_cast<float>(i % perRow);
+        const float vi = 1 - 0.02f - v * static_cast<float>(rows - row);
+        Quad spot{{quad.at(ui, vi), quad.at(ui + u, vi), quad.at(ui + u, vi + v), quad.at(ui, vi + v)}};
         painter_.image(art_.disc(), spot, times(tint, Rgb{255, 255, 255}));
-        if (SDL_Texture* badge = stand->badges[i]) painter_.image(badge, spot.fitted(0.8f, 1).fitted(1, aspectOf(badge)), tint);
+        if (SDL_Texture* badge = stand->badges[static_cast<std::size_t>(i)])
+            painter_.image(badge, spot.fitted(0.86f, 1).fitted(1, aspectOf(badge)), tint);
     }
 }
 

@@ -57,30 +57,31 @@ std::unique_ptr<eng::GameObject> makeCustomerTemplate(int number) {
     customer->sound_angry1 = resources.clip(kCustomerAngry[0]);
     customer->sound_angry2 = resources.clip(kCustomerAngry[1]);
 
-    // The bubble above the head: the order goes under its anchor, the bar drains below it.
+    // The bubble above the head, as wide as a counter slot allows and reaching down to the face, so that an
+    // order's pictures and topping badges can be read: the order goes under its anchor, the bar drains below it.
     eng::GameObject* banner = root->createChild("OrderBanner");
-    banner->transform().size = {250, 150};
-    banner->transform().localPosition = {0, 215, 0};
+    banner->transform().size = {274, 196};
+    banner->transform().localPosition = {0, 192, 0};
     banner->addComponent<eng::Image>()->sprite = resources.sprite("Order/bubble");
     auto* bar = banner->addComponent<CountTimeOrder>();
 
     eng::GameObject* anchor = banner->createChild("MenuOrder");
-    anchor->transform().localPosition = {0, 15, 0};
-    anchor->transform().size = {220, 100};
+    anchor->transform().localPosition = {0, 22, 0};
+    anchor->transform().size = {270, 124};
 
     eng::GameObject* back = banner->createChild("BarBack");
-    back->transform().localPosition = {0, -48, 0};
+    back->transform().localPosition = {0, -72, 0};
     back->transform().size = {208, 28};
     back->addComponent<eng::Image>()->color = {0.16f, 0.17f, 0.22f, 1};
 
     eng::GameObject* fill = banner->createChild("Bar");
-    fill->transform().localPosition = {0, -48, 0};
+    fill->transform().localPosition = {0, -72, 0};
     fill->transform().size = {200, 20};
     auto* fillImage = fill->addComponent<eng::Image>();
     fillImage->sprite = resources.sprite("barfull");
 
     eng::GameObject* heart = banner->createChild("Heart");
-    heart->transform().localPosition = {-115, -48, 0};
+    heart->transform().localPosition = {-115, -72, 0};
     heart->transform().size = {40, 40};
     heart->addComponent<eng::Image>()->sprite = resources.sprite("Order/heart");
     heart->setActive(false);

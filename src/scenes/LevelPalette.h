@@ -8,8 +8,6 @@ namespace scenes::palette {
 // Kitchen.
 inline constexpr eng::Color kWall{0.93f, 0.86f, 0.74f, 1};
 inline constexpr eng::Color kFloor{0.60f, 0.66f, 0.72f, 1};
-inline constexpr eng::Color kPan{0.24f, 0.25f, 0.28f, 1};
-inline constexpr eng::Color kPlate{0.97f, 0.96f, 0.92f, 1};
 inline constexpr eng::Color kTray{0.93f, 0.80f, 0.52f, 1};
 inline constexpr eng::Color kGlass{0.78f, 0.90f, 1.0f, 0.55f};
 inline constexpr eng::Color kSmoke{0.85f, 0.85f, 0.85f, 0.7f};

@@ -15,7 +15,7 @@ namespace scenes {
 
 std::unique_ptr<eng::GameObject> makeOrderTemplate(int restaurant, int number) {
     auto root = eng::GameObject::make("Food" + std::to_string(number));
-    root->transform().size = {220, 100};
+    root->transform().size = {270, 124};
     auto* menu = root->addComponent<MenuOrder>();
 
     const auto kinds = OrderKinds::slots(number);
@@ -25,8 +25,11 @@ std::unique_ptr<eng::GameObject> makeOrderTemplate(int restaurant, int number) {
     auto& resources = eng::Engine::get().resources();
     for (int i = 0; i < used; ++i) {
         eng::GameObject* item = root->createChild("Item" + std::to_string(i));
-        item->transform().size = {70, 70};
-        item->transform().localPosition = {(static_cast<float>(i) - (used - 1) * 0.5f) * 72.0f, 0, 0};
+        // The pictures fill the bubble's width, big enough to read their topping badges; three stand taller
+        // than wide.
+        const float width = used == 3 ? 86.0f : 120.0f;
+        item->transform().size = {width, 120};
+        item->transform().localPosition = {(static_cast<float>(i) - (used - 1) * 0.5f) * (width + 4), 0, 0};
         auto* image = item->addComponent<eng::Image>();
         const auto kind = kinds[static_cast<std::size_t>(i)];
         if (kind == OrderKinds::Drink) image->sprite = resources.sprite(folder + "drink");

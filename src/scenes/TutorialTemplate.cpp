@@ -18,6 +18,7 @@
 #include "scenes/TutorialLift.h"
 #include "scenes/TutorialPanel.h"
 #include "scenes/Ui.h"
+#include "scenes/kitchen/KitchenParts.h"
 #include "stations/DragButton.h"
 
 namespace scenes {
@@ -38,7 +39,7 @@ std::string inLevel(const char* path) { return std::string(kLevel) + path; }
 
 // The burger on a stand-in plate, and the plate; it is served like the level's first plate, which it covers.
 GameObject* standInPlate(GameObject* panel) {
-    GameObject* plate = ui::image(panel, "btnDish1", {}, {}, {150, 100}, palette::kPlate)->gameObject();
+    GameObject* plate = ui::image(panel, "btnDish1", KitchenParts::kEmptyPlate, {}, KitchenParts::kStationSize)->gameObject();
     ui::drawn(ui::image(plate, "Burger", {}, {}, {120, 80}), "Upgrade/Up1/burger2");
     ServingHandler* serving = DishComponents::addServingHandler(*plate, 1);
     serving->_listFoodOrder = ServingHandler::ListFood::BurgerOrder;
@@ -48,8 +49,8 @@ GameObject* standInPlate(GameObject* panel) {
 }
 
 GameObject* standInGlass(GameObject* panel) {
-    GameObject* glass = ui::image(panel, "Coke", {}, {}, {70, 110}, palette::kGlass)->gameObject();
-    ui::drawn(ui::image(glass, "Glass", {}, {}, {70, 110}), "Kitchen/glass");
+    GameObject* glass = ui::image(panel, "Coke", {}, {}, KitchenParts::kGlassSize, palette::kGlass)->gameObject();
+    ui::drawn(ui::image(glass, "Glass", {}, {}, KitchenParts::kGlassSize), "Kitchen/glass");
     DishComponents::addServingHandler(*glass, 1)->_listFoodOrder = ServingHandler::ListFood::Coke;
     pointAt(glass, {});
     return glass;
@@ -57,7 +58,7 @@ GameObject* standInGlass(GameObject* panel) {
 
 // A round pan holding a patty; step 11 burns it.
 GameObject* burntPan(GameObject* panel) {
-    GameObject* pan = ui::image(panel, "btnPanT1", {}, {}, {150, 100}, palette::kPan)->gameObject();
+    GameObject* pan = ui::image(panel, "btnPanT1", KitchenParts::kEmptyPan, {}, KitchenParts::kStationSize)->gameObject();
     ui::drawn(ui::image(pan, "Meat", {}, {}, {120, 80}), "Upgrade/Up1/meat3");
     auto* station = pan->addComponent<DragButton>();
     station->FoodID = DragButton::Function::PanMeat;

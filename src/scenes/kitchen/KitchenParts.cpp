@@ -21,7 +21,6 @@ using eng::Vec2;
 
 using namespace palette;
 
-constexpr Vec2 kStationSize{150, 100};
 constexpr Vec2 kFoodSize{120, 80};
 // The cook clocks: big enough to read their stage colour and fill at a glance.
 constexpr Vec2 kPanClock{74, 74}, kMachineClock{84, 84}, kGlassClock{64, 64};
@@ -30,8 +29,8 @@ constexpr float kGlassY = -240;
 
 float column(int i, float first) { return first + 170.0f * static_cast<float>(i); }
 
-GameObject* station(GameObject* parent, std::string name, Vec2 at, eng::Color color) {
-    return ui::hidden(ui::image(parent, std::move(name), {}, at, kStationSize, color)->gameObject());
+GameObject* station(GameObject* parent, std::string name, Vec2 at, const char* emptyLook) {
+    return ui::hidden(ui::image(parent, std::move(name), emptyLook, at, KitchenParts::kStationSize)->gameObject());
 }
 
 eng::Image* hiddenPicture(GameObject* parent, std::string_view name, Vec2 size) {
@@ -142,19 +141,19 @@ void KitchenParts::recycleBin() {
 }
 
 KitchenParts::Pan KitchenParts::pan(GameObject* parent, std::string name, Vec2 at, std::string_view food) {
-    GameObject* o = station(parent, std::move(name), at, kPan);
+    GameObject* o = station(parent, std::move(name), at, kEmptyPan);
     return {o, clock(o, {0, 70}, kPanClock), hiddenPicture(o, food, kFoodSize)};
 }
 
 KitchenParts::Plate KitchenParts::plate(GameObject* parent, std::string name, Vec2 at, std::string_view dish) {
-    GameObject* o = station(parent, std::move(name), at, kPlate);
+    GameObject* o = station(parent, std::move(name), at, kEmptyPlate);
     return {o, hiddenPicture(o, dish, kFoodSize)};
 }
 
 KitchenParts::Glass KitchenParts::glass(GameObject* machine, Vec2 at) {
-    GameObject* o = ui::image(machine, "Coke", {}, at, {70, 110}, kGlass)->gameObject();
-    ui::drawn(ui::image(o, "Glass", {}, {}, {70, 110}), "Kitchen/glass");
-    return {o, clock(o, {0, 80}, kGlassClock)};
+    GameObject* o = ui::image(machine, "Coke", {}, at, kGlassSize, kGlass)->gameObject();
+    ui::drawn(ui::image(o, "Glass", {}, {}, kGlassSize), "Kitchen/glass");
+    return {o, clock(o, {0, kGlassSize.y / 2 + 30}, kGlassClock)};
 }
 
 GameObject* KitchenParts::sideOutput(GameObject* parent, int index, Vec2 at) {

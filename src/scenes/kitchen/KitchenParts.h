@@ -23,6 +23,12 @@ public:
     // to its right.
     static constexpr eng::Vec2 kFirstRoundPanAt{-700, -260}, kFirstSquarePanAt{-700, -140};
     static constexpr eng::Vec2 kFirstPlateAt{-120, -260}, kFirstSecondLinePlateAt{-120, -140};
+    // A pan's and a plate's station: its size and the pictures of an empty pan and an empty plate.
+    static constexpr eng::Vec2 kStationSize{150, 100};
+    static constexpr const char* kEmptyPan = "Kitchen/pan";
+    static constexpr const char* kEmptyPlate = "Kitchen/plate";
+    // A drink machine's glass, big enough to tell a full one from an empty one.
+    static constexpr eng::Vec2 kGlassSize{96, 140};
 
     KitchenParts(GameManage& manage, const KitchenRooms& rooms) : m_(manage), rooms_(rooms) {}
 
