@@ -120,6 +120,8 @@ std::string level(const char* path) { return std::string("Canvas/GameController/
 // The hand "hand" with its picture "hand/Image", which carries the ring; hidden until its step shows it.
 void panHand(GameObject* panel, Vec2 pan, bool shown) {
     GameObject* hand = pointAt(panel, pan);
+    // Over the pan's clock, which the step asks the player to watch.
+    pointFromAbove(hand, Kitchen::kPanClockTop);
     GameObject* picture = hand->find("Image");
     if (GameObject* ring = hand->find("Circle")) ring->setParent(picture, false);
     picture->setActive(shown);

@@ -1,5 +1,6 @@
 // Lifting a tutorial's pointed element over its panel and putting the pointer on it.
 #include "scenes/TutorialLift.h"
+#include "scenes/TutorialPanel.h"
 
 #include "engine/Engine.h"
 #include "platform/Log.h"
@@ -38,6 +39,7 @@ bool TutorialLift::lift() {
     if (eng::GameObject* p = pointer.get()) {
         p->transform().setPosition(o->transform().position());
         if (eng::GameObject* ring = p->find("Image/Circle")) ring->transform().size = o->transform().size + kRingMargin;
+        pointFromAbove(p, o->transform().size.y / 2);
     }
     return true;
 }

@@ -1,6 +1,8 @@
 // Tutorial step panels: shade, caption box, hand and ring, lifted element.
 #include "scenes/TutorialPanel.h"
 
+#include <algorithm>
+
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -35,11 +37,15 @@ eng::GameObject* tutorialPanel(eng::GameObject* overlay, std::string name, std::
     return p;
 }
 
+namespace {
+constexpr float kHandSide = 110;
+constexpr eng::Vec2 kHandAt{0, 120};
+}  // namespace
+
 eng::GameObject* pointAt(eng::GameObject* panel, eng::Vec2 at) {
     eng::GameObject* hand = ui::node(panel, "hand", at, {150, 110});
     // The hand above the element, pointing down at it, drawn over it even when the element is lifted.
-    constexpr eng::Vec2 kHandAt{0, 120};
-    eng::Image* picture = ui::image(hand, "Image", "Tutorial/hand", kHandAt, {110, 110});
+    eng::Image* picture = ui::image(hand, "Image", "Tutorial/hand", kHandAt, {kHandSide, kHandSide});
     picture->raycastTarget = false;
     picture->transform().localEulerAngles = {0, 0, 180};
     sortAt(picture->gameObject(), TutorialLift::kOrder + 1);
@@ -52,6 +58,15 @@ eng::GameObject* pointAt(eng::GameObject* panel, eng::Vec2 at) {
     ring->gameObject()->addComponent<CircleTutorial>();
     sortAt(ring->gameObject(), TutorialLift::kOrder - 1);
     return hand;
+}
+
+void pointFromAbove(eng::GameObject* hand, float top) {
+    eng::GameObject* picture = hand ? hand->find("Image") : nullptr;
+    if (!picture) return;
+    // The hand's tip a little over the top; the ring, inside the turned hand, stays on the element.
+    const float y = std::max(kHandAt.y, top + 12 + kHandSide / 2);
+    picture->transform().localPosition.y = y;
+    if (eng::GameObject* ring = picture->find("Circle")) ring->transform().localPosition.y = y;
 }
 
 TutorialLift* liftWhileShown(eng::GameObject* panel, std::string path, bool withHand) {

@@ -142,7 +142,9 @@ std::unique_ptr<GameObject> makeTutorialTemplate() {
     liftWhileShown(panel(0), inLevel("Supplies/Item3"));  // the burger-bun supply
     liftWhileShown(panel(1), inLevel("Supplies/Item1"));  // the patty supply
     // The pan's live copy joins panel 2 at step 2; its hand shows once the patty is cooked.
-    ui::hidden(pointAt(panel(2), {})->find("Image"));
+    GameObject* panHand = pointAt(panel(2), {});
+    pointFromAbove(panHand, KitchenParts::kPanClockTop);  // over the clock the player waits on
+    ui::hidden(panHand->find("Image"));
     standInPlate(panel(4));
     // The first customer's coin pile, lifted, under the hand that the customer shows when paid: a clear tap
     // area over the pile, over which the hand points.

@@ -142,7 +142,7 @@ void KitchenParts::recycleBin() {
 
 KitchenParts::Pan KitchenParts::pan(GameObject* parent, std::string name, Vec2 at, std::string_view food) {
     GameObject* o = station(parent, std::move(name), at, kEmptyPan);
-    return {o, clock(o, {0, 70}, kPanClock), hiddenPicture(o, food, kFoodSize)};
+    return {o, clock(o, {0, kPanClockTop - kPanClock.y / 2}, kPanClock), hiddenPicture(o, food, kFoodSize)};
 }
 
 KitchenParts::Plate KitchenParts::plate(GameObject* parent, std::string name, Vec2 at, std::string_view dish) {
