@@ -20,6 +20,7 @@
 #include "map/MapDrag.h"
 #include "map/MapFixture.h"
 #include "platform/Paths.h"
+#include "scenes/OrderTemplate.h"
 #include "support/TextLayout.h"
 #include "support/TutorialKeys.h"
 
@@ -366,6 +367,27 @@ TEST_F(ScreenLayoutTest, TheUpgradePopupNamesWhatEachRowOfValuesHolds) {
             const eng::Text& value = *find(row.value)->getComponent<eng::Text>();
             EXPECT_FALSE(overlap(layoutOf(text).ink, layoutOf(value).ink)) << value.text;
         }
+    }
+}
+
+// The kitchen pictures a player matches by eye are big enough to read at 1280x720 (two thirds of a pixel a unit):
+// an order's pictures with their topping badges, even in a full bubble, and a drink machine's glass.
+TEST_F(ScreenLayoutTest, TheKitchenPicturesAPlayerMatchesAreBigEnoughToRead) {
+    openKitchen(14);
+    const auto fullOrder = scenes::makeOrderTemplate(1, 10);
+    const eng::Rect shown = rectOf(level().Soda->find("Glass"));
+    const eng::Vec2 glass{shown.w, shown.h};  // three pictures: a main, another, a drink
+    const struct {
+        const char* what;
+        eng::Vec2 size;
+        eng::Vec2 smallest;
+    } cases[] = {
+        {"an order picture in a full bubble", fullOrder->find("Item0")->transform().size, {84, 110}},
+        {"a drink machine's glass", glass, {90, 130}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_GE(c.size.x, c.smallest.x) << c.what;
+        EXPECT_GE(c.size.y, c.smallest.y) << c.what;
     }
 }
 
