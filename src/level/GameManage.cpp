@@ -122,6 +122,7 @@ ListOrder* GameManage::slot(int i) const {
 
 void GameManage::onEnable() {
     instance = this;
+    plugged = this;
     // A broken-rule panel belongs to the level it was broken in.
     GameLost::errorPlay = false;
     UpdateImage();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/LevelControl.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
@@ -20,7 +21,7 @@ class Text;
 
 class ListOrder;
 
-class GameManage : public eng::Behaviour<GameManage> {
+class GameManage : public eng::Behaviour<GameManage, LevelControl> {
 public:
     // Kitchen pictures that follow the upgrade levels, and the drink machine at levels 1 to 3.
     eng::Ref<eng::Image> Item1, Item2, Item3, Item4, Item5, Item6, Item7, Item8, Item9, Item10;
@@ -115,7 +116,8 @@ public:
     void QuitMission();
 
     // Post-level flow and rating cadence.
-    void GameWin();
+    void GameWin() override;
+    eng::GameObject* wonScreen() const override { return _gameWin.get(); }
     void showCongratualation();
     void showCongratualation2();
     void showCongratualation3();

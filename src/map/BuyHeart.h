@@ -7,7 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Text.h"
-#include "map/StoredCountdown.h"
+#include "core/StoredCountdown.h"
 #include "platform/DateTime.h"
 
 class BuyHeart : public eng::Behaviour<BuyHeart> {

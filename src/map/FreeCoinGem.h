@@ -11,7 +11,7 @@
 #include "engine/Ref.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
-#include "map/StoredCountdown.h"
+#include "core/StoredCountdown.h"
 #include "platform/DateTime.h"
 
 // The two social pages the popup links to; settings of the build.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/LevelQueries.h"
+#include "core/UpgradeManage.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
@@ -19,8 +20,8 @@ public:
     static inline LevelQueries* instance = nullptr;
     // The list of the map that started last; absent once that map is gone.
     static inline eng::Ref<LoadData> list;
-    // Set by the upgrade scene so that the map reopens the level popup of the selected level.
-    static inline bool fromUgrade = false;
+    // Set by the upgrade scene so that the map reopens the level popup of the selected level (kept in core).
+    static inline bool& fromUgrade = UpgradeManage::fromUgrade;
 
     // The level buttons in level order from level 1: position p is level p + 1 (on both maps).
     std::vector<eng::Ref<DragSelectLevel>> Drag_Level;

@@ -8,7 +8,7 @@
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
-#include "map/StoredCountdown.h"
+#include "core/StoredCountdown.h"
 #include "platform/DateTime.h"
 
 namespace {
