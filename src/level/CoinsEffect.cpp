@@ -8,9 +8,9 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/MethodTable.h"
-#include "hud/StarEffect.h"
-#include "hud/TopBar.h"
-#include "hud/TutorialController.h"
+#include "level/StarEffect.h"
+#include "level/LevelTopBar.h"
+#include "level/TutorialState.h"
 #include "level/BonusController.h"
 #include "level/GameManage.h"
 #include "level/GoalType.h"
@@ -25,7 +25,7 @@ GameManage* CoinsEffect::Manage() {
 
 void CoinsEffect::onEnable() {
     // During the restaurant-1 tutorial a pile waits for its tap.
-    if (!TutorialController::isTutorial) invoke("DestroyCoins", 5);
+    if (!TutorialState<1>::isTutorial) invoke("DestroyCoins", 5);
 }
 
 void CoinsEffect::onPointerDown(const eng::PointerEvent& e) {
@@ -86,7 +86,7 @@ void CoinsEffect::AddCoinTopbar() {
     const int goal = GameSetting::isFinish;
     if (GoalType::counter(goal) == GoalType::Counter::None) return;
     GameSetting::Current_Coins += bonus;
-    TopBar* bar = TopBar::instance.get();
+    LevelTopBar* bar = LevelTopBar::plugged.get();
     if (bar && GoalType::isCoinGoal(goal)) bar->updateProgressCoin();
     if (bar) bar->updateProcessXP(bonus);
 }

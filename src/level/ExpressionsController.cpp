@@ -7,7 +7,7 @@
 #include "engine/MethodTable.h"
 #include "engine/Text.h"
 #include "engine/Tween.h"
-#include "hud/TopBar.h"
+#include "level/LevelTopBar.h"
 #include "level/GoalType.h"
 
 void ExpressionsController::awake() {
@@ -36,7 +36,7 @@ void ExpressionsController::CaculatorCoins() {
     if (GoalType::counter(goal) == GoalType::Counter::None) return;
     GS::Current_Coins += expressions;
     GS::Current_XP += expressions;
-    TopBar* bar = TopBar::instance.get();
+    LevelTopBar* bar = LevelTopBar::plugged.get();
     if (!GoalType::isCoinGoal(goal) || !bar) return;
 
     const int coins = GS::Current_Coins;

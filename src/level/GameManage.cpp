@@ -19,10 +19,9 @@
 #include "engine/Image.h"
 #include "engine/MethodTable.h"
 #include "engine/Text.h"
-#include "hud/GameLost.h"
-#include "hud/TopBar.h"
-#include "hud/TutorialController.h"
-#include "hud/TutorialRes2.h"
+#include "level/GoalRules.h"
+#include "level/LevelTopBar.h"
+#include "level/TutorialState.h"
 #include "level/GoalType.h"
 #include "level/ListOrder.h"
 #include "level/PlayerController.h"
@@ -30,7 +29,6 @@
 #include "platform/Log.h"
 #include "platform/PropertyList.h"
 #include "platform/SettingsStore.h"
-#include "stations/StationRules.h"
 
 namespace {
 
@@ -47,7 +45,7 @@ float arrivalDelay() {
     return engine().random().range(GS::ListTimeCusRandom[0], GS::ListTimeCusRandom[1]);
 }
 
-TopBar* topBar() { return TopBar::instance.get(); }
+LevelTopBar* topBar() { return LevelTopBar::plugged.get(); }
 
 void buttonClick() { SoundManager::instance()->SoundButtonClick(); }
 void resumeMusic() {
@@ -124,7 +122,7 @@ void GameManage::onEnable() {
     instance = this;
     plugged = this;
     // A broken-rule panel belongs to the level it was broken in.
-    GameLost::errorPlay = false;
+    GoalRules::errorPlay = false;
     UpdateImage();
 
     PlayerController::hungry = false;
@@ -202,7 +200,7 @@ void GameManage::UpdateImage() {
     for (const Picture& p : pictures) setSprite(*p.image, folder + std::to_string(p.level) + std::string(p.suffix));
 
     UpgradeCoke();
-    StationRules::clear(r);
+    GoalRules::clear(r);
 }
 
 int GameManage::drinkLevel() { return GS::CokeUp; }
@@ -223,7 +221,7 @@ void GameManage::InitChar() {
     if (levelWon() || isShowing(_gameLose)) return;
 
     idSpawnpoint = idSpawnpoint + 1 < 2 ? idSpawnpoint + 1 : 0;
-    if (TutorialController::isTutorial || TutorialRes2::isTutorial) idSpawnpoint = idListOrder = 0;
+    if (TutorialState<1>::isTutorial || TutorialState<2>::isTutorial) idSpawnpoint = idListOrder = 0;
 
     bool goOn = false;
     switch (GoalType::limit(GS::isFinish)) {
@@ -285,7 +283,7 @@ void GameManage::bookArrival(ListOrder& counterSlot) {
         ++CountCus;
         if (CountCus == GS::CUS_NUM) show(closed);
         counterSlot.checkCus = true;
-        if (TopBar* bar = topBar()) {
+        if (LevelTopBar* bar = topBar()) {
             int toCome = GS::CUS_NUM - CountCus;
             if (eng::Text* t = bar->txtCUS_NUM.get()) t->setText(toCome);
             bar->numberCus = toCome;
@@ -300,17 +298,17 @@ void GameManage::bookArrival(ListOrder& counterSlot) {
 }
 
 bool GameManage::CheckOutInitCustomer() const {
-    if (TutorialController::isTutorial) {
-        int step = TutorialController::CurrentStep;
+    if (TutorialState<1>::isTutorial) {
+        int step = TutorialState<1>::CurrentStep;
         bool hold = CountCus == 1 ? step != 6 : CountCus == 2 ? step != 9 : step > 9;
         if (hold) return true;
     }
-    return TutorialRes2::isTutorial && CountCus == 1;
+    return TutorialState<2>::isTutorial && CountCus == 1;
 }
 
 void GameManage::CountDownTimer() {
-    if (GS::TIME_LEVEL >= 1 && !isShowing(goldPopup) && !TutorialController::isTutorial) --GS::TIME_LEVEL;
-    if (TopBar* bar = topBar())
+    if (GS::TIME_LEVEL >= 1 && !isShowing(goldPopup) && !TutorialState<1>::isTutorial) --GS::TIME_LEVEL;
+    if (LevelTopBar* bar = topBar())
         if (eng::Text* t = bar->txtTimer.get()) t->setText(GS::TIME_LEVEL);
 }
 
@@ -356,8 +354,8 @@ bool GameManage::ruleBroken() const {
     const bool* flag = nullptr;
     switch (GoalType::rule(GS::isFinish)) {
     case GoalType::Rule::NoCustomerLeft: flag = &PlayerController::hungry; break;
-    case GoalType::Rule::NoItemBurn: flag = StationRules::burnFlag(r); break;
-    case GoalType::Rule::NoBin: flag = StationRules::binFlag(r); break;
+    case GoalType::Rule::NoItemBurn: flag = GoalRules::burnFlag(r); break;
+    case GoalType::Rule::NoBin: flag = GoalRules::binFlag(r); break;
     case GoalType::Rule::None: break;
     }
     return flag && *flag;
@@ -406,7 +404,7 @@ void GameManage::NeedCusbuy() {
     num_customer = 0;
     CountCus = 0;
     idSpawnpoint = 0;
-    if (TopBar* bar = topBar())
+    if (LevelTopBar* bar = topBar())
         if (eng::Text* t = bar->txtCUS_NUM.get()) t->setText(GS::CUS_NUM);
     invoke("InitChar", 1);
     GameConstan::AddGem(-kOfferPrice);
@@ -420,7 +418,7 @@ void GameManage::NeedTimeBuy() {
     if (GameConstan::GetGem() < GameConstan::gem_buyTime) return;
     _StateGame = false;
     GS::TIME_LEVEL = 30;
-    if (TopBar* bar = topBar()) bar->updateProcessTimer();
+    if (LevelTopBar* bar = topBar()) bar->updateProcessTimer();
     CountCus = 0;
     GameConstan::AddGem(-GameConstan::gem_buyTime);
     hide(_CusBuyTime);

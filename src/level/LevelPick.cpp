@@ -6,7 +6,6 @@
 #include "core/GameSetting.h"
 #include "core/LevelQueries.h"
 #include "core/RestaurantProfile.h"
-#include "map/LoadData.h"
 #include "platform/SettingsStore.h"
 
 int LevelPick::prepare(int level, LevelQueries& queries) {
@@ -21,7 +20,9 @@ int LevelPick::prepare(int level) { return prepare(level, queries()); }
 
 int LevelPick::reload() { return prepare(GameSetting::Num_Levels); }
 
-LevelQueries& LevelPick::queries() { return LoadData::instance ? *LoadData::instance : LevelQueries::shared(); }
+LevelQueries& LevelPick::queries() {
+    return LevelQueries::published ? *LevelQueries::published : LevelQueries::shared();
+}
 
 void LevelPick::loadRows(int level, LevelQueries& queries) {
     GameSetting::Num_Levels = level;

@@ -16,8 +16,8 @@ class DragSelectLevel;
 
 class LoadData : public eng::Behaviour<LoadData> {
 public:
-    // Set when a map's level list first runs; it answers for the rest of the process.
-    static inline LevelQueries* instance = nullptr;
+    // Set when a map's level list first runs; it answers for the rest of the process (kept in core).
+    static inline LevelQueries*& instance = LevelQueries::published;
     // The list of the map that started last; absent once that map is gone.
     static inline eng::Ref<LoadData> list;
     // Set by the upgrade scene so that the map reopens the level popup of the selected level (kept in core).

@@ -8,7 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Resources.h"
-#include "hud/StarEffect.h"
+#include "level/StarEffect.h"
 #include "level/MoveFoodCupCake.h"
 #include "level/MoveOrder.h"
 #include "level/SelfDestroy.h"

@@ -3,14 +3,14 @@
 
 #include "engine/Behaviour.h"
 #include "stations/BurritoStation.h"
-#include "stations/StationRuleFlags.h"
+#include "level/GoalRuleFlags.h"
 
 template <class Self, class Tutorial, int Restaurant>
-class BurritoStationOf : public eng::Behaviour<Self, BurritoStation>, public StationRuleFlags<Self> {
+class BurritoStationOf : public eng::Behaviour<Self, BurritoStation>, public GoalRuleFlags<Restaurant> {
 public:
     BurritoStationOf() : eng::Behaviour<Self, BurritoStation>(Restaurant) {}
 
-    bool& burntFlag() override { return StationRuleFlags<Self>::isBurnt; }
-    bool& binFlag() override { return StationRuleFlags<Self>::ItemsRecycleBin; }
+    bool& burntFlag() override { return GoalRuleFlags<Restaurant>::isBurnt; }
+    bool& binFlag() override { return GoalRuleFlags<Restaurant>::ItemsRecycleBin; }
     StationTutorial tutorial() const override { return StationTutorial::of<Tutorial>(); }
 };

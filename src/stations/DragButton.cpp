@@ -5,7 +5,7 @@
 #include "core/GameSetting.h"
 #include "core/SoundManager.h"
 #include "engine/MethodTable.h"
-#include "hud/TutorialController.h"
+#include "level/TutorialState.h"
 #include "level/GameManage.h"
 #include "platform/Log.h"
 #include "stations/StationKit.h"
@@ -19,7 +19,7 @@ constexpr std::string_view kArt = "Upgrade/Up";
 
 // In a running restaurant-1 tutorial, moves it to `step`.
 void tutorialStep(int step) {
-    if (TutorialController* t = TutorialController::running()) t->SetStep(step);
+    if (LevelTutorial* t = TutorialState<1>::running()) t->SetStep(step);
 }
 
 SoundManager& sound() { return *SoundManager::instance(); }
@@ -67,7 +67,7 @@ void DragButton::startPan(bool round) {
     const std::string sprite =
         round ? Kit::art(kArt, GS::MeatUp, "/meat1") : Kit::art(kArt, GS::SausageUp, "/sausage1");
     // In the tutorial the patty's clock keeps the size the tutorial gave it.
-    eng::GameObject* clock = Kit::startPan(*m, round, sprite, !round || !TutorialController::isTutorial);
+    eng::GameObject* clock = Kit::startPan(*m, round, sprite, !round || !TutorialState<1>::isTutorial);
     if (!clock) return;
     Kit::setClockTime(clock, Kit::cookTime(round ? GS::TimeMeat : GS::TimeSausage));
     if (round)
@@ -98,12 +98,12 @@ void DragButton::roundPanPressed() {
             sound().Sound_TapFood();
             MeatCompletel = false;
             Kit::clearPan(*m, true, p);
-            if (!TutorialController::isTutorial) Kit::platePop(plate);
+            if (!TutorialState<1>::isTutorial) Kit::platePop(plate);
         }
         tutorialStep(4);
     } else if (burn) {
         Kit::binEffects(*m);
-        if (TutorialController::isTutorial) {
+        if (TutorialState<1>::isTutorial) {
             tutorialStep(12);
             return;
         }

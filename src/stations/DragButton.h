@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "stations/StationController.h"
-#include "stations/StationRuleFlags.h"
+#include "level/GoalRuleFlags.h"
 
-class DragButton : public eng::Behaviour<DragButton, StationController>, public StationRuleFlags<DragButton> {
+class DragButton : public eng::Behaviour<DragButton, StationController>, public GoalRuleFlags<1> {
 public:
     // What the object is, and so what a press does.
     enum class Function {

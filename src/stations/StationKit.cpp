@@ -9,8 +9,8 @@
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
 #include "engine/Tween.h"
-#include "hud/GameLost.h"
-#include "hud/TopBar.h"
+#include "level/GoalRules.h"
+#include "level/LevelTopBar.h"
 #include "level/GameManage.h"
 #include "level/GoalType.h"
 #include "level/StateRegistry.h"
@@ -171,14 +171,14 @@ void StationKit::openBin(GameManage& m) {
 
 void StationKit::binPenalty() {
     GS::Current_Coins = std::max(0, GS::Current_Coins - GameConstan::coinRecycleBin);
-    TopBar* bar = TopBar::instance.get();
+    LevelTopBar* bar = LevelTopBar::plugged.get();
     if (bar) bar->updateProcessXP(-GameConstan::coinRecycleBin);
     if (bar && bar->txtCoins && GoalType::isCoinGoal(GS::isFinish))
         bar->txtCoins->setText(std::to_string(GS::Current_Coins) + "/" + std::to_string(GS::STAR1));
 }
 
 void StationKit::loseLevel(GameManage& m) {
-    GameLost::errorPlay = true;
+    GoalRules::errorPlay = true;
     show(m._gameLose, true);
 }
 

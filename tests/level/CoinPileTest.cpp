@@ -6,7 +6,7 @@
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
 #include "engine/Text.h"
-#include "hud/StarEffect.h"
+#include "level/StarEffect.h"
 #include "hud/TopBar.h"
 #include "hud/TutorialController.h"
 #include "hud/TutorialRes5.h"
