@@ -31,6 +31,8 @@ void playOrResume(eng::AudioSource& source) {
 
 }  // namespace
 
+const std::array<std::pair<std::string_view, std::string_view>, 7>& BackgroudMusic::tracks() { return kTracks; }
+
 std::string_view BackgroudMusic::trackFor(std::string_view sceneName) {
     for (const auto& [scene, track] : kTracks)
         if (scene == sceneName) return track;

@@ -5,7 +5,9 @@
 // scenes hold one with a clip of their own. The world maps play their music through MapController instead.
 #pragma once
 
+#include <array>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/AudioSource.h"
@@ -25,6 +27,11 @@ public:
     eng::Ref<eng::AudioSource> audioSouce;
     // The scene's effect sources, which the effect slider re-levels.
     std::vector<eng::Ref<eng::AudioSource>> audios;
+
+    // The menus' and maps' track.
+    static constexpr std::string_view kMenuTrack = "Music/myMusic/R0_music_Menus";
+    // The kitchens' tracks by scene name.
+    static const std::array<std::pair<std::string_view, std::string_view>, 7>& tracks();
 
     // The track of a scene by its name; empty for a scene that keeps the clip it gave its source.
     static std::string_view trackFor(std::string_view sceneName);

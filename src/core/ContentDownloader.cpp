@@ -87,9 +87,14 @@ void ContentDownloader::OnSavedToDisk(const std::string& path) {
     if (menuOpened_) return;
     plat::SettingsStore& store = plat::SettingsStore::current();
     if (isDownloadDataBase) {
-        // A database that fails the check is treated as a failed download: the old key stays.
-        if (auto kept = accept(path, true)) store.setString(GameConstan::PATH_DATABASE, *kept);
-        else openMainMenu();
+        // A database that fails the check is treated as a failed download: the old key stays. The new key is
+        // saved at once: the player's progress is written to the file it names from now on.
+        if (auto kept = accept(path, true)) {
+            store.setString(GameConstan::PATH_DATABASE, *kept);
+            store.save();
+        } else {
+            openMainMenu();
+        }
         return;
     }
     if (auto kept = accept(path, false)) store.setString(GameConstan::PATH_PLIST, *kept);
@@ -113,6 +118,12 @@ std::optional<std::string> ContentDownloader::accept(const std::string& path, bo
         return std::nullopt;
     }
     fs::path kept = downloadFolder() / fs::path(path).filename();
+    if (database) {
+        // The player's progress goes from the copy in use into the new one before it is used.
+        if (DatabaseFile::adoptDownload(path, kept)) return kept.string();
+        fs::remove(path, ec);
+        return std::nullopt;
+    }
     fs::rename(path, kept, ec);
     if (ec) {
         plat::Log::warningf("Cannot move the download {} into place: {}", path, ec.message());

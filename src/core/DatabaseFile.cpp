@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/GameConstan.h"
+#include "core/ProgressCarry.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/SettingsStore.h"
@@ -122,11 +123,21 @@ int levelsPresent(SQLite::Database& db) {
     return found;
 }
 
+std::string& fileLayer() {
+    static std::string vfs;
+    return vfs;
+}
+
 // A connection as the open procedure hands them out: hardened before its first statement.
-std::shared_ptr<SQLite::Database> connect(const fs::path& file, int flags = SQLite::OPEN_READONLY) {
-    auto db = std::make_shared<SQLite::Database>(file.string(), flags);
+std::shared_ptr<SQLite::Database> openConnection(const fs::path& file, int flags = SQLite::OPEN_READONLY) {
+    auto db = std::make_shared<SQLite::Database>(file.string(), flags, 0, fileLayer());
     DatabaseFile::harden(*db);
     return db;
+}
+
+bool pathPresent(const fs::path& p) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(p, ec));
 }
 
 // The check of a file as stat found it (null when stat failed); a fit file's connection comes back too (read-only
@@ -135,7 +146,7 @@ Verdict checkNow(const fs::path& file, const struct stat* found, std::shared_ptr
     if (!found || !S_ISREG(found->st_mode)) return unfit("no such file");
     if (found->st_size == 0) return unfit("the file is empty");
     try {
-        auto db = connect(file);
+        auto db = openConnection(file);
         {
             // One read transaction for the whole check: the file is locked and its header read once.
             SQLite::Transaction reading(*db);
@@ -151,9 +162,14 @@ Verdict checkNow(const fs::path& file, const struct stat* found, std::shared_ptr
         }
         connection = std::move(db);
     } catch (const SQLite::Exception& e) {
-        // A file another connection holds is in use, not damaged.
+        // A file another connection holds is in use, not damaged; one whose journal cannot be played back now, or
+        // that the disk or memory fails to give, may read at the next try. Only SQLite's verdict on the bytes
+        // shows damage.
         int code = e.getErrorCode() & 0xff;
-        if (code == SQLITE_BUSY || code == SQLITE_LOCKED) return {Verdict::Busy, e.what()};
+        int extended = e.getExtendedErrorCode();
+        if (code == SQLITE_BUSY || code == SQLITE_LOCKED || code == SQLITE_IOERR || code == SQLITE_NOMEM ||
+            extended == SQLITE_READONLY_ROLLBACK || extended == SQLITE_READONLY_RECOVERY)
+            return {Verdict::Busy, e.what()};
         return unfit(e.what());
     } catch (const std::exception& e) {
         return unfit(e.what());
@@ -232,11 +248,17 @@ void rememberPassed(const fs::path& file, const PassedBytes& bytes) {
     // Not synced: a record lost or torn only means one more full check.
     std::ofstream out(passedRecord(file), std::ios::trunc);
     out << passedTag() << '\n' << bytes.size << ' ' << bytes.hash << '\n';
+    out.close();
+    if (!out) Log::warningf("cannot note the checked bytes in {}; the next launch checks the copy again",
+                            passedRecord(file).string());
 }
 
 // The check, or its kept result while the file is the one it was made on (same file, size and modification time).
 // A fit file's checked connection becomes the readers' kept one, so that the first read opens nothing more.
 Verdict inspect(const fs::path& file) {
+    // A write killed or failed midway leaves its journal: played back, the file is as the last finished write
+    // left it. Read-only, the check and the readers could not open it at all.
+    DatabaseFile::settle(file);
     struct stat now {};
     std::shared_ptr<SQLite::Database> checked;
     if (::stat(file.c_str(), &now) != 0) {
@@ -258,7 +280,7 @@ Verdict inspect(const fs::path& file) {
     Verdict found;
     if (passedBefore) {
         try {
-            checked = connect(file);
+            checked = openConnection(file);
         } catch (const std::exception&) {
             passedBefore = false;  // checked in full below
         }
@@ -288,11 +310,89 @@ void DatabaseFile::forgetChecks() {
     keptPassed() = {};
 }
 
+std::shared_ptr<SQLite::Database> DatabaseFile::connect(const fs::path& file, Access access) {
+    return ::openConnection(file, access == Access::Write ? SQLite::OPEN_READWRITE : SQLite::OPEN_READONLY);
+}
+
+void DatabaseFile::settle(const fs::path& file) {
+    if (!pathPresent(fs::path(file.string() + "-journal"))) return;
+    try {
+        ::openConnection(file, SQLite::OPEN_READWRITE)->execAndGet("SELECT count(*) FROM sqlite_master");
+    } catch (const std::exception& e) {
+        Log::warningf("the journal beside {} cannot be played back: {}", file.string(), e.what());
+    }
+}
+
+void DatabaseFile::setFileLayer(std::string vfs) {
+    forgetChecks();
+    fileLayer() = std::move(vfs);
+}
+
 void DatabaseFile::harden(SQLite::Database& db) {
     sqlite3* handle = db.getHandle();
     sqlite3_db_config(handle, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     sqlite3_db_config(handle, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
 }
+
+namespace {
+
+// Writes the packed database to `file`; false after a log line.
+bool writePacked(const fs::path& file) {
+    fs::path packed = DatabaseFile::packedPath();
+    std::optional<std::string> bytes = plat::Paths::readFile(packed);
+    if (!bytes || bytes->empty()) {
+        Log::errorf("cannot read the packed level database {}", packed.string());
+        return false;
+    }
+    if (!plat::Paths::writeFile(file, *bytes)) return false;  // the write logs why
+    if (std::optional<std::string> still = DatabaseFile::problem(file)) {
+        Log::errorf("the packed level database {} is unusable ({})", packed.string(), *still);
+        return false;
+    }
+    return true;
+}
+
+void removeWithJournals(const fs::path& file) {
+    std::error_code ec;
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) fs::remove(file.string() + suffix, ec);
+}
+
+// The failing local copy that holds the player's progress is replaced by the packed one with that progress: the
+// new copy is made beside it, the progress carried into it, the old bytes kept aside and the new copy renamed over
+// the old. A kill at any moment leaves the old copy or the new one, whole, in place.
+bool replaceKeepingProgress(const fs::path& local, const std::string& why) {
+    const fs::path fresh = local.string() + ".fresh";
+    removeWithJournals(fresh);  // what a killed replacement left
+    if (!writePacked(fresh) || !ProgressCarry::carry(local, fresh)) {
+        removeWithJournals(fresh);
+        Log::errorf("the local level database {} is unusable ({}) and stays as it is", local.string(), why);
+        return false;
+    }
+    std::string error;
+    std::optional<fs::path> aside = plat::Paths::keepDatabaseAside(local, error);
+    if (!aside) {
+        removeWithJournals(fresh);
+        Log::errorf("the local level database {} is unusable ({}) and cannot be kept aside: {}", local.string(), why,
+                    error);
+        return false;
+    }
+    if (!plat::Paths::replaceFile(fresh, local, error)) {
+        removeWithJournals(fresh);
+        Log::errorf("the local level database {} is unusable ({}) and cannot be replaced: {}", local.string(), why,
+                    error);
+        return false;
+    }
+    Log::warningf("the local level database {} is unusable ({}); kept as {}, copied the packed one again",
+                  local.string(), why, aside->string());
+    plat::Paths::pruneKeptAside(local, DatabaseFile::kKeptAside);
+    if (std::optional<std::string> still = DatabaseFile::problem(local)) {
+        Log::errorf("the new local level database {} is unusable ({})", local.string(), *still);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 bool DatabaseFile::ensureLocalCopy() {
     fs::path local = localPath();
@@ -300,37 +400,35 @@ bool DatabaseFile::ensureLocalCopy() {
     if (verdict.kind == Verdict::Fit) return true;
     if (verdict.kind == Verdict::Busy) {
         // Copying over it would throw away what was written to it; the statements will report the lock.
-        Log::warningf("the local level database {} is in use ({})", local.string(), verdict.why);
+        Log::warningf("the local level database {} is in use or cannot be read now ({})", local.string(),
+                      verdict.why);
         return true;
     }
     std::error_code ec;
-    if (plat::Paths::fileExists(local) && fs::file_size(local, ec) > 0) {
-        // The player's stars, unlocks and missions live in that copy: keep it aside rather than overwrite it.
-        std::string error;
-        std::optional<fs::path> aside = plat::Paths::moveDatabaseAside(local, error);
-        if (!aside) {
-            Log::errorf("the local level database {} is unusable ({}) and cannot be kept aside: {}", local.string(),
-                        verdict.why, error);
-            return false;
-        }
-        Log::warningf("the local level database {} is unusable ({}); kept as {}, copying the packed one again",
-                      local.string(), verdict.why, aside->string());
-    } else if (plat::Paths::fileExists(local)) {
+    if (plat::Paths::fileExists(local) && fs::file_size(local, ec) > 0) return replaceKeepingProgress(local, verdict.why);
+    if (plat::Paths::fileExists(local)) {
         Log::warningf("the local level database {} is unusable ({}); copying the packed one again", local.string(),
                       verdict.why);
     } else {
         Log::infof("copying the packed level database to {}", local.string());
     }
+    return writePacked(local);
+}
 
-    fs::path packed = packedPath();
-    std::optional<std::string> bytes = plat::Paths::readFile(packed);
-    if (!bytes || bytes->empty()) {
-        Log::errorf("cannot read the packed level database {}", packed.string());
+bool DatabaseFile::adoptDownload(const fs::path& incoming, const fs::path& target) {
+    // The download comes from outside: nothing is written into it before it passed the check.
+    if (std::optional<std::string> why = problem(incoming)) {
+        Log::warningf("the downloaded level database {} is not used: {}", incoming.string(), Log::excerpt(*why));
         return false;
     }
-    if (!plat::Paths::writeFile(local, *bytes)) return false;  // the write logs why
-    if (std::optional<std::string> still = problem(local)) {
-        Log::errorf("the packed level database {} is unusable ({})", packed.string(), *still);
+    const Choice inUse = choose();
+    if (plat::Paths::fileExists(inUse.path) && !ProgressCarry::carry(inUse.path, incoming)) return false;
+    // Journal files left beside the target belong to the copy it replaces: never played back into the new one.
+    std::error_code ec;
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) fs::remove(target.string() + suffix, ec);
+    std::string error;
+    if (!plat::Paths::replaceFile(incoming, target, error)) {
+        Log::warningf("Cannot move the download {} into place: {}", incoming.string(), error);
         return false;
     }
     return true;
@@ -368,7 +466,7 @@ std::shared_ptr<SQLite::Database> DatabaseFile::open(Access access, SourceLog lo
         const bool known = access == Access::Read && ::stat(choice.path.c_str(), &file) == 0;
         KeptReader& kept = keptReader();
         if (known && kept.db && kept.path == choice.path.string() && sameFile(kept.file, file)) return kept.db;
-        auto db = connect(choice.path, flags);
+        auto db = openConnection(choice.path, flags);
         if (known) kept = {choice.path.string(), file, db};
         return db;
     } catch (const std::exception& e) {
@@ -387,7 +485,7 @@ bool DatabaseFile::run(std::shared_ptr<SQLite::Database> db, std::string_view wh
         work(*db);
         return true;
     } catch (const std::exception& e) {
-        Log::errorf("{}: {}", what, e.what());
+        Log::errorf("{}: {} ({})", what, e.what(), db->getFilename());
         return false;
     }
 }

@@ -24,8 +24,11 @@ public:
     static std::filesystem::path localPath();
 
     // Copies the packed database to the local path, through a temp file and a rename, when the local copy is
-    // missing, empty or fails the check. True when a usable local copy is in place afterwards.
+    // missing, empty or fails the check. A failing copy that holds anything is kept aside (the latest three are
+    // kept) and the player's progress is carried from it into the new copy before the new copy takes its place;
+    // when that cannot be done the failing copy stays as it was. True when a usable local copy is in place.
     static bool ensureLocalCopy();
+    static constexpr int kKeptAside = 3;
 
     struct Choice {
         std::filesystem::path path;
@@ -35,13 +38,18 @@ public:
     // local copy; a log line says why a named download is passed over.
     static Choice choose();
 
+    // Makes a download the copy in use at `target`: once it passed the check, carries the player's progress from
+    // the copy in use into it, then renames it over `target`. False, after a log line, when any of it fails; the
+    // copy in use is then as it was and the download stays where it is.
+    static bool adoptDownload(const std::filesystem::path& incoming, const std::filesystem::path& target);
+
     // The open procedure every reader and writer of the level database follows. Never creates a file; gives
     // nullptr, after a log line, when no usable database could be opened. Readers share one connection while
     // the chosen file is the one it was opened on (same path, same file, same size and modification time).
     static std::shared_ptr<SQLite::Database> open(Access access = Access::Read, SourceLog log = SourceLog::Quiet);
 
     // Runs statements on a connection the open procedure gave. With no connection it reads and writes nothing;
-    // a statement that fails ends the work there. Both log and give false.
+    // a statement that fails ends the work there. Both log (once, with `what` and the file) and give false.
     static bool run(std::shared_ptr<SQLite::Database> db, std::string_view what,
                     const std::function<void(SQLite::Database&)>& work);
 
@@ -57,6 +65,14 @@ public:
     // Sets a new connection to the level database to trust nothing in the file's schema: SQLite's defensive
     // mode on, trusted_schema off. Every connection gets it before its first statement.
     static void harden(SQLite::Database& db);
+    // A hardened connection to a file, without any of the open procedure's checks; throws what SQLite throws.
+    static std::shared_ptr<SQLite::Database> connect(const std::filesystem::path& file, Access access);
+    // Plays back the journal a write that never finished left beside the file (a read-only connection cannot);
+    // nothing when there is none or it cannot be done.
+    static void settle(const std::filesystem::path& file);
+    // The SQLite file layer every connection to the level database goes through; empty for the default (tests
+    // inject faults). Forgets the kept checks and connection.
+    static void setFileLayer(std::string vfs);
 
     static constexpr int kLevelCount = 280;
 };

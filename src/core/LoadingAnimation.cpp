@@ -24,7 +24,7 @@ void LoadingAnimation::onEnable() {
 }
 
 void LoadingAnimation::Animation() {
-    SoundManager::PlaySound(gameObject(), "Music/loading_screen");
+    SoundManager::PlaySound(gameObject(), sound);
     transform().setPosition({0, 0, 0});
     if (eng::GameObject* d = disk.get()) {
         eng::Tween::moveLocalX(d, d->transform().localPosition.x, 0.4f).setFrom(-1000.0f);

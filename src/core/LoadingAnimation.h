@@ -1,6 +1,7 @@
 // The loading overlay's animation: hides what must not show through it, slides its pieces in, blinks its caption.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/Component.h"
@@ -25,6 +26,9 @@ public:
     // Duration of the progress animation in seconds.
     float timeLoad = 0;
     static inline eng::Ref<eng::GameObject> gameObj;
+
+    // The loading sound, which the level's own loading screen plays too.
+    static constexpr std::string_view sound = "Music/loading_screen";
 
     // The entrance: loading sound, the disk slides in, the items drop one after another.
     void Animation();

@@ -44,6 +44,10 @@ void SoundManager::awake() {
 
 void SoundManager::start() {
     if (duplicate_) return;
+    loadVolumes();
+}
+
+void SoundManager::loadVolumes() {
     SettingSoundMusic::volumSound = SettingsStoreX::GetFloat("volumSound", 1.0f);
     SettingSoundMusic::volumMusic = SettingsStoreX::GetFloat("volumMusic", 1.0f);
 }

@@ -64,6 +64,9 @@ public:
     // the scene that asked for it.
     void SoundRecycleBin();
 
+    // Reads both volumes from the settings, as the player's first run does.
+    static void loadVolumes();
+
     // Add a new source to `g` with the clip at resource path `s` at the effect volume and play it, once or
     // looping. The source stays on `g` and ends with it.
     static void PlaySound(eng::GameObject* g, std::string_view s);

@@ -2,6 +2,7 @@
 #include "desktop/ArtCache.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "desktop/ImageLibrary.h"
 #include "platform/Log.h"
@@ -16,6 +17,26 @@ SdlPtr<SDL_Texture> toTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
     SdlPtr<SDL_Texture> t(SDL_CreateTextureFromSurface(renderer, surface));
     if (t) SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
     return t;
+}
+
+// A white disc (inner 0) or ring (inner: the hole's share of the radius), its edges a pixel soft.
+SdlPtr<SDL_Surface> roundShape(float inner) {
+    constexpr int kSide = 256;
+    SdlPtr<SDL_Surface> s(SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!s) return s;
+    SDL_LockSurface(s.get());
+    const float r = kSide / 2.0f, hole = inner * r;
+    for (int y = 0; y < kSide; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < kSide; ++x) {
+            const float d = std::hypot(x + 0.5f - r, y + 0.5f - r);
+            float a = std::clamp(r - d, 0.0f, 1.0f);
+            if (inner > 0) a = std::min(a, std::clamp(d - hole, 0.0f, 1.0f));
+            row[x] = (static_cast<Uint32>(std::lround(a * 255)) << 24) | 0xFFFFFFu;
+        }
+    }
+    SDL_UnlockSurface(s.get());
+    return s;
 }
 
 }  // namespace
@@ -45,6 +66,8 @@ ArtCache::ArtCache(SDL_Renderer* renderer, std::filesystem::path artDir, Fonts f
         SDL_FillRect(px.get(), nullptr, 0xFFFFFFFFu);
         white_ = toTexture(renderer_, px.get());
     }
+    disc_ = toTexture(renderer_, roundShape(0).get());
+    ring_ = toTexture(renderer_, roundShape(0.7f).get());
 }
 
 SDL_Texture* ArtCache::art(const std::string& spritePath) {
@@ -62,18 +85,31 @@ SDL_Texture* ArtCache::art(const std::string& spritePath) {
     return art_.emplace(spritePath, std::move(tex)).first->second.get();
 }
 
-SDL_Texture* ArtCache::placeholder(const std::string& spritePath) {
-    auto it = placeholders_.find(spritePath);
-    if (it != placeholders_.end()) return it->second.get();
-    return placeholders_.emplace(spritePath, makePlaceholder(spritePath)).first->second.get();
+const ArtCache::StandInArt* ArtCache::standIn(const std::string& spritePath) {
+    auto it = standIns_.find(spritePath);
+    if (it == standIns_.end()) {
+        std::optional<StandInArt> made;
+        if (std::optional<StandIn> look = table_.standInFor(spritePath)) {
+            made.emplace();
+            made->look = std::move(*look);
+            if (!made->look.picture.empty()) made->picture = glyph(made->look.picture);
+            for (const std::string& badge : made->look.badges) made->badges.push_back(glyph(badge));
+        }
+        it = standIns_.emplace(spritePath, std::move(made)).first;
+    }
+    return it->second ? &*it->second : nullptr;
 }
 
-SdlPtr<SDL_Texture> ArtCache::makePlaceholder(const std::string& spritePath) {
-    auto picture = table_.pictureFor(spritePath);
-    if (!picture || !emojiFont_) return nullptr;
-    SdlPtr<SDL_Surface> glyph(ttf_->RenderUTF8_Blended(emojiFont_.get(), picture->c_str(), {255, 255, 255, 255}));
-    if (!glyph) plat::Log::warningf("art: cannot draw the placeholder of {}: {}", spritePath, TTF_GetError());
-    return toTexture(renderer_, glyph.get());
+SDL_Texture* ArtCache::glyph(const std::string& utf8) {
+    auto it = glyphs_.find(utf8);
+    if (it != glyphs_.end()) return it->second.get();
+    SdlPtr<SDL_Texture> tex;
+    if (emojiFont_) {
+        SdlPtr<SDL_Surface> s(ttf_->RenderUTF8_Blended(emojiFont_.get(), utf8.c_str(), {255, 255, 255, 255}));
+        if (!s) plat::Log::warningf("art: cannot draw the placeholder {}: {}", utf8, TTF_GetError());
+        tex = toTexture(renderer_, s.get());
+    }
+    return glyphs_.emplace(utf8, std::move(tex)).first->second.get();
 }
 
 // One face for every size: a face of its own per size cost about a millisecond each at its first text, in the

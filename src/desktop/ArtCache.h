@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 #include "desktop/PlaceholderTable.h"
 #include "desktop/SdlPtr.h"
@@ -41,10 +43,19 @@ public:
 
     // The art file of a sprite path, or null when there is none (looked up on disk once per path).
     SDL_Texture* art(const std::string& spritePath);
-    // The placeholder picture (an emoji) for a path without art, or null when the table has none for it.
-    SDL_Texture* placeholder(const std::string& spritePath);
+    // The stand-in of a path without art: its table entry with the pictures drawn (a null texture where a
+    // picture cannot be drawn); null when the table has none for it.
+    struct StandInArt {
+        StandIn look;
+        SDL_Texture* picture = nullptr;
+        std::vector<SDL_Texture*> badges;
+    };
+    const StandInArt* standIn(const std::string& spritePath);
     // A 1x1 white texture for flat shapes that share the textured drawing path.
     SDL_Texture* white() const { return white_.get(); }
+    // A white disc and a white ring with soft edges, for the stand-ins' shapes and the badges' backs.
+    SDL_Texture* disc() const { return disc_.get(); }
+    SDL_Texture* ring() const { return ring_.get(); }
 
     // A text in DejaVu Sans at a pixel size, wrapped at wrapWidth pixels when that is above 0.
     TextTexture text(const std::string& utf8, int pixelSize, int wrapWidth, TextAlign align);
@@ -58,7 +69,7 @@ public:
 
 private:
     TTF_Font* font(int pixelSize);
-    SdlPtr<SDL_Texture> makePlaceholder(const std::string& spritePath);
+    SDL_Texture* glyph(const std::string& utf8);
 
     SDL_Renderer* renderer_;
     const TtfLibrary* ttf_;  // loaded whenever there is a face
@@ -67,7 +78,9 @@ private:
     SdlPtr<TTF_Font> emojiFont_;
     SdlPtr<SDL_Texture> white_;
     std::unordered_map<std::string, SdlPtr<SDL_Texture>> art_;  // null entries remember a missing file
-    std::unordered_map<std::string, SdlPtr<SDL_Texture>> placeholders_;
+    SdlPtr<SDL_Texture> disc_, ring_;
+    std::unordered_map<std::string, std::optional<StandInArt>> standIns_;  // by sprite path
+    std::unordered_map<std::string, SdlPtr<SDL_Texture>> glyphs_;          // by picture text
     SdlPtr<TTF_Font> textFont_;  // at textFontSize_ pixels
     int textFontSize_ = 0;
     struct CachedText {

@@ -15,12 +15,14 @@
 #include "desktop/SceneRenderer.h"
 #include "desktop/SdlAudioBackend.h"
 #include "desktop/SdlInput.h"
+#include "desktop/SoundFolder.h"
 #include "desktop/TtfLibrary.h"
 #include "desktop/VideoPanelPresenter.h"
 #include "core/GameConstan.h"
 #include "core/GameSetting.h"
 #include "core/LevelQueries.h"
 #include "core/SetData.h"
+#include "core/SoundManager.h"
 #include "engine/Engine.h"
 #include "engine/UiLayout.h"
 #include "level/GameManage.h"
@@ -108,6 +110,9 @@ void DesktopApp::openSound() {
 void DesktopApp::startGame() {
     std::uint64_t seed = options_.seedGiven ? options_.seed : std::random_device{}();
     engine_ = std::make_unique<eng::Engine>(seed);
+    // The clips are known before any template asks for one; their samples load as they first play.
+    const int clips = SoundFolder::registerClips(engine_->resources(), std::filesystem::path(options_.dataDir) / "sound");
+    plat::Log::infof("desktop: {} clips in the sound folder", clips);
 
     // Rewarded videos show as a timed panel in the window.
     video_ = std::make_unique<VideoPanelPresenter>();
@@ -128,6 +133,8 @@ void DesktopApp::startGame() {
 // What the main menu and the map do before a level: the upgrade state, then the shared level pick.
 int DesktopApp::prepareLevel(int level) {
     SetData().InitValue();
+    // The start-up scene's sound player, skipped here, would have set the volumes before the kitchen's music.
+    SoundManager::loadVolumes();
     return LevelPick::prepare(level);
 }
 

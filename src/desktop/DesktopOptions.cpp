@@ -42,6 +42,9 @@ std::optional<DesktopOptions> DesktopOptions::parse(int argc, const char* const*
     app.add_option("--level", o.level, "developer start: open this level (1 to 280) at once")->check(CLI::Range(1, 280));
     app.add_option("--replay", o.replay, "play the taps of this file into the window (lines '<frame> tap <path>')");
     app.add_option("--check-png", o.checkPng, "print a PNG's size and whether it is blank, then quit");
+    app.add_option("--stand-ins", o.standIns,
+                   "draw the stand-in of each sprite path listed in this file, print a hash of each, then quit");
+    app.add_option("--stand-in-sheet", o.standInSheet, "with --stand-ins: save them all side by side in this PNG");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -24,6 +24,8 @@ struct DesktopOptions {
     bool mute = false;
     bool placeholderScene = false;  // show the front end's own test scene instead of build index 0
     std::string checkPng;          // only check a PNG file and quit
+    std::string standIns;          // only draw the stand-ins of the sprite paths listed in this file and quit
+    std::string standInSheet;      // with standIns: save them all in this PNG too
     int level = 0;                 // developer start: straight into this level's kitchen
     std::string replay;            // a file of taps to play into the window (ClickReplay)
 

@@ -64,6 +64,31 @@ Quad centredSquare(const Quad& q, float share) {
     return {{q.at(u0, v0), q.at(u0 + u, v0), q.at(u0 + u, v0 + v), q.at(u0, v0 + v)}};
 }
 
+// The quad moved by a share of the outer quad's height (negative: up the screen).
+Quad shifted(const Quad& q, const Quad& outer, float share) {
+    const eng::Vec2 d = (outer.p[3] - outer.p[0]) * share;
+    return {{q.p[0] + d, q.p[1] + d, q.p[2] + d, q.p[3] + d}};
+}
+
+// The quad with a border of `pixels` taken off each side.
+Quad inset(const Quad& q, float pixels) {
+    float w = q.width(), h = q.height();
+    if (w <= 2 * pixels || h <= 2 * pixels) return q;
+    float u = pixels / w, v = pixels / h;
+    return {{q.at(u, v), q.at(1 - u, v), q.at(1 - u, 1 - v), q.at(u, 1 - v)}};
+}
+
+// The part of a square that a texture fills keeping its shape (a glyph is a little wider than tall).
+Quad keepShape(SDL_Texture* texture, const Quad& square) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    if (w <= 0 || h <= 0 || w == h) return square;
+    float v = static_cast<float>(std::min(w, h)) / std::max(w, h);
+    float pad = (1 - v) / 2;
+    return w > h ? Quad{{square.at(0, pad), square.at(1, pad), square.at(1, 1 - pad), square.at(0, 1 - pad)}}
+                 : Quad{{square.at(pad, 0), square.at(1 - pad, 0), square.at(1 - pad, 1), square.at(pad, 1)}};
+}
+
 // The usual tints of a control's graphic: a little darker while hovered, more while pressed, faded when off.
 eng::Color stateTint(const eng::Selectable& s) {
     if (!s.isInteractable()) return {0.784f, 0.784f, 0.784f, 0.5f};
@@ -133,23 +158,55 @@ void SceneRenderer::drawImage(const eng::Image& image, SDL_Color tint, const Qua
         painter_.image(tex, quad, tint, fill, uvOf(image.sprite, tex));
         return;
     }
-    // No art: a soft rounded backing in the path's colour, with the placeholder picture when there is one.
-    SDL_Color backing = times(tint, PlaceholderTable::backingColor(path));
-    float radius = std::min(std::min(quad.width(), quad.height()) * 0.18f, 36 * scale_);
-    if (fill.method == FillShape::Method::Full) painter_.roundedPanel(art_.white(), quad, radius, backing);
-    else painter_.image(art_.white(), quad, backing, fill);
-    if (SDL_Texture* picture = art_.placeholder(path)) {
-        int w = 0, h = 0;
-        SDL_QueryTexture(picture, nullptr, nullptr, &w, &h);
-        Quad inner = centredSquare(quad, 0.82f);
-        // The glyph is a little wider than tall; keep its shape inside the square.
-        if (w > 0 && h > 0 && w != h) {
-            float v = static_cast<float>(std::min(w, h)) / std::max(w, h);
-            float pad = (1 - v) / 2;
-            inner = w > h ? Quad{{inner.at(0, pad), inner.at(1, pad), inner.at(1, 1 - pad), inner.at(0, 1 - pad)}}
-                          : Quad{{inner.at(pad, 0), inner.at(1 - pad, 0), inner.at(1 - pad, 1), inner.at(pad, 1)}};
-        }
-        painter_.image(picture, inner, tint, fill);
+    drawStandIn(path, tint, quad, fill);
+}
+
+void SceneRenderer::drawStandIn(const std::string& path, SDL_Color tint, const Quad& quad, const FillShape& fill) {
+    const ArtCache::StandInArt* stand = art_.standIn(path);
+    const bool full = fill.method == FillShape::Method::Full;
+    auto panel = [&](const Quad& q, SDL_Color c) {
+        float radius = std::min(std::min(q.width(), q.height()) * 0.18f, 36 * scale_);
+        if (full) painter_.roundedPanel(art_.white(), q, radius, c);
+        else painter_.image(art_.white(), q, c, fill);
+    };
+    // No rule: a soft rounded panel in the path's colour.
+    if (!stand) {
+        panel(quad, times(tint, PlaceholderTable::backingColor(path)));
+        return;
+    }
+    const StandIn& look = stand->look;
+    if (look.shape != StandIn::Shape::Glyph) {
+        SDL_Texture* shape = look.shape == StandIn::Shape::Disc ? art_.disc() : art_.ring();
+        painter_.image(shape, centredSquare(quad, 1), times(tint, look.color.value_or(Rgb{255, 255, 255})), fill);
+        return;
+    }
+    // The backing in the look's colour, inside a band of the ring's colour when it has one.
+    Quad inner = quad;
+    if (look.ring) {
+        panel(quad, times(tint, *look.ring));
+        inner = inset(quad, std::min(quad.width(), quad.height()) * 0.09f);
+    }
+    panel(inner, times(tint, look.backing.value_or(PlaceholderTable::kPlainBacking)));
+    if (!stand->picture) return;
+    const Uint8 light = static_cast<Uint8>(std::clamp(look.brightness, 0, 100) * 255 / 100);
+    const SDL_Color pictureTint = times(tint, Rgb{light, light, light});
+    const bool badges = full && !stand->badges.empty();
+    // With badges the picture moves up a little to leave their row below it.
+    Quad square = centredSquare(quad, badges ? 0.74f : 0.82f);
+    if (badges) square = shifted(square, quad, -0.1f);
+    painter_.image(stand->picture, keepShape(stand->picture, square), pictureTint, fill);
+    if (!badges) return;
+    // A row of small pictures on white discs along the lower edge, as wide as the panel allows.
+    const float w = quad.width(), h = quad.height();
+    const float n = static_cast<float>(stand->badges.size());
+    const float side = std::min(h * 0.42f, w * 0.96f / n);
+    const float u = side / w, v = side / h;
+    const float u0 = (1 - u * n) / 2, v0 = 1 - v - 0.02f;
+    for (std::size_t i = 0; i < stand->badges.size(); ++i) {
+        const float ui = u0 + u * static_cast<float>(i);
+        Quad spot{{quad.at(ui, v0), quad.at(ui + u, v0), quad.at(ui + u, v0 + v), quad.at(ui, v0 + v)}};
+        painter_.image(art_.disc(), spot, times(tint, Rgb{255, 255, 255}));
+        if (SDL_Texture* badge = stand->badges[i]) painter_.image(badge, keepShape(badge, centredSquare(spot, 0.8f)), tint);
     }
 }
 

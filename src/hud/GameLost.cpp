@@ -42,8 +42,8 @@ void setTimeScale(float scale) {
 
 void GameLost::onEnable() {
     GameManage* level = GameManage::current();
-    // A won level is over: nothing loses it any more.
-    refused_ = level && level->levelWon();
+    // A won level is over, and a left one gone: nothing loses it any more.
+    refused_ = level && (level->levelWon() || level->stoodDown());
     if (refused_) {
         gameObject()->setActive(false);
         return;
@@ -117,6 +117,10 @@ void GameLost::Replay() {
         hud::show(buyHeart);
         return;
     }
+    replayLevel();
+}
+
+void GameLost::replayLevel() {
     if (GS::_gameState != GameState::isPlaying) GS::_gameState = GameState::isPlaying;
     LevelReload::reload(GS::Num_Levels);
     setTimeScale(1);

@@ -33,6 +33,9 @@ public:
 
     // The same level again at once; with no life left the life popup opens instead.
     void Replay();
+    // What Replay does once a life is there: playing again, the level's rows and its kitchen at once, time
+    // running and no broken rule. The life popup's restore runs it when no lost screen was shown.
+    static void replayLevel();
     // The world map behind the loading overlay.
     void BackMap();
     void heartAnimation();

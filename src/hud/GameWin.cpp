@@ -105,7 +105,7 @@ void GameWin::onEnable() {
 }
 
 void GameWin::SoundGameWin() {
-    SoundManager::PlaySound(gameObject(), "Music/gamewin_" + std::to_string(star));
+    if (star >= 1 && star <= 3) SoundManager::PlaySound(gameObject(), kStarJingles[star - 1]);
     const int n = GS::Num_Levels;
     if (star == 1) {
         hud::show(bonus0);

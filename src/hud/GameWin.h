@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -40,6 +41,10 @@ public:
     static int threeStarGems(int level);
     // Writes the progress keys of a won level (see the progress rules in the cpp).
     static void storeProgress(int level, int stars, int coins);
+
+    // The jingle of one, two and three stars.
+    static constexpr std::array<std::string_view, 3> kStarJingles{"Music/gamewin_1", "Music/gamewin_2",
+                                                                  "Music/gamewin_3"};
 
     void SoundGameWin();
     void beginAnimationWin();

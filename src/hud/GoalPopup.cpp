@@ -70,8 +70,8 @@ void GoalPopup::start() {
 
 void GoalPopup::SoundGoalPlay() {
     const int type = GS::isFinish;
-    if (type >= 1 && type <= 4) SoundManager::PlaySound(gameObject(), "Music/goal_screen_1");
-    else if (type >= 5 && type <= 15) SoundManager::PlaySound(gameObject(), "Music/goal_screen_2");
+    if (type >= 1 && type <= 4) SoundManager::PlaySound(gameObject(), kJingleFirstGoals);
+    else if (type >= 5 && type <= 15) SoundManager::PlaySound(gameObject(), kJingleOtherGoals);
 }
 
 void GoalPopup::startPOP() {

@@ -2,6 +2,8 @@
 // is hidden at once while a first- or second-day kitchen tutorial is due.
 #pragma once
 
+#include <string_view>
+
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -27,6 +29,10 @@ public:
 
     // Whether a first- or second-day kitchen tutorial presents this level instead.
     static bool tutorialDue(int level);
+
+    // The goal jingles: one for the goal types 1 to 4, the other for 5 to 15.
+    static constexpr std::string_view kJingleFirstGoals = "Music/goal_screen_1";
+    static constexpr std::string_view kJingleOtherGoals = "Music/goal_screen_2";
 
     void startPOP();
     void SoundGoalPlay();

@@ -19,8 +19,12 @@ eng::Ref<T> first(const std::vector<eng::Ref<T>>& list) {
     return list.empty() ? eng::Ref<T>{} : list.front();
 }
 
-BurritoStation* stationOf(const eng::Ref<eng::GameObject>& pan) {
-    return pan ? pan->getComponent<BurritoStation>() : nullptr;
+// The station of a level pan whose food has gone, or nullptr.
+BurritoStation* emptiedStation(const eng::Ref<eng::GameObject>& pan, bool round) {
+    BurritoStation* station = pan ? pan->getComponent<BurritoStation>() : nullptr;
+    GameManage* m = GameManage::current();
+    if (!station || !m) return nullptr;
+    return StationKit::panHoldsFood(*m, round, round ? station->PanMeatID : station->PanSucsageID) ? nullptr : station;
 }
 
 }  // namespace
@@ -174,12 +178,15 @@ void KitchenTutorialCore::fillServingPlate(int onPanel, std::string_view name, i
     StationKit::platePop(plate);
 }
 
+// The copy's tap emptied the level's pan through its index; food that found no plate is still on it, and
+// keeps its stages.
 void KitchenTutorialCore::clearRoundPanStages() const {
-    if (BurritoStation* pan = stationOf(btnPanT1)) pan->BurritoComplete = pan->CheeseComplete = pan->ChilliComplete = false;
+    if (BurritoStation* pan = emptiedStation(btnPanT1, true))
+        pan->BurritoComplete = pan->CheeseComplete = pan->ChilliComplete = false;
 }
 
 void KitchenTutorialCore::clearSquarePanMeat() const {
-    if (BurritoStation* pan = stationOf(btnPanV1)) pan->MeatCompletel = false;
+    if (BurritoStation* pan = emptiedStation(btnPanV1, false)) pan->MeatCompletel = false;
 }
 
 bool KitchenTutorialCore::call(std::string_view method, const eng::Arg& arg) {

@@ -3,6 +3,7 @@
 
 #include "core/RestaurantProfile.h"
 #include "engine/Engine.h"
+#include "level/GameManage.h"
 #include "level/LevelPick.h"
 
 int LevelReload::gameplayScene(int level) {
@@ -11,5 +12,8 @@ int LevelReload::gameplayScene(int level) {
 }
 
 void LevelReload::reload(int level) {
-    if (const int kitchen = LevelPick::prepare(level); kitchen > 0) eng::Engine::get().scenes().load(kitchen);
+    const int kitchen = LevelPick::prepare(level);
+    if (kitchen <= 0) return;
+    if (GameManage* old = GameManage::current()) old->standDown();
+    eng::Engine::get().scenes().load(kitchen);
 }

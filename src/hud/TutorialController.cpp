@@ -109,8 +109,12 @@ void TutorialController::SetStep(int step) {
             StationKit::setServingCode(plate, 1);
             StationKit::platePop(plate);
         }
+        // The copy's tap emptied the level's first pan through its index; a patty that found no plate is
+        // still on it, and stays cooked.
         if (eng::GameObject* pan = btnPanT1.get())
-            if (auto* station = pan->getComponent<DragButton>()) station->MeatCompletel = false;
+            if (auto* station = pan->getComponent<DragButton>())
+                if (GameManage* m = GameManage::current(); m && !StationKit::panHoldsFood(*m, true, station->PanMeatID))
+                    station->MeatCompletel = false;
         break;
     case 5:
         ActiveTutorial(5);

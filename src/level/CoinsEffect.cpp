@@ -25,7 +25,15 @@ GameManage* CoinsEffect::Manage() {
 
 void CoinsEffect::onEnable() {
     // During the restaurant-1 tutorial a pile waits for its tap.
-    if (!TutorialState<1>::isTutorial) invoke("DestroyCoins", 5);
+    waitsForLesson_ = TutorialState<1>::isTutorial;
+    if (!waitsForLesson_) invoke("DestroyCoins", kCollectAfter);
+}
+
+void CoinsEffect::update() {
+    // Once the lesson is over, a pile that waited for it goes by itself as any other does.
+    if (!waitsForLesson_ || TutorialState<1>::isTutorial) return;
+    waitsForLesson_ = false;
+    invoke("DestroyCoins", kCollectAfter);
 }
 
 void CoinsEffect::onPointerDown(const eng::PointerEvent& e) {
@@ -63,6 +71,7 @@ void CoinsEffect::ClickCoin(eng::Vec3 position) {
     freeSlot();
     if (auto* sound = SoundManager::instance()) sound->Sound_cash();
     cancelInvoke();
+    waitsForLesson_ = false;
     AddCoinTopbar();
 }
 
@@ -72,6 +81,7 @@ void CoinsEffect::DestroyCoins() {
     gameObject()->setActive(false);
     freeSlot();
     cancelInvoke();
+    waitsForLesson_ = false;
 }
 
 void CoinsEffect::AddCoinTopbar() {

@@ -15,6 +15,8 @@ class GameManage;
 
 class CoinsEffect : public eng::Behaviour<CoinsEffect>, public eng::PointerDownHandler {
 public:
+    static constexpr float kCollectAfter = 5;  // seconds a shown pile waits before it collects itself
+
     int id = 0;     // the pile's counter slot in the level controller's ListOrders
     int bonus = 0;  // the tip to pay
     eng::Prefab StarEffect;  // the coin flight; its first child flies it to the top bar
@@ -35,8 +37,11 @@ public:
 
 protected:
     void onEnable() override;
+    void update() override;
 
 private:
     eng::GameObject* sendFlight(const eng::Vec3* touch);
     void freeSlot();
+
+    bool waitsForLesson_ = false;  // shown during the restaurant-1 lesson, so it waits for a tap until its end
 };

@@ -10,6 +10,7 @@
 #include "core/BackgroudMusic.h"
 #include "core/GameConstan.h"
 #include "core/GameSetting.h"
+#include "core/LoadingAnimation.h"
 #include "core/RatingManager.h"
 #include "core/RemoteConfig.h"
 #include "core/SceneLoading.h"
@@ -361,8 +362,13 @@ bool GameManage::ruleBroken() const {
     return flag && *flag;
 }
 
+void GameManage::standDown() {
+    stoodDown_ = true;
+    cancelInvoke();
+}
+
 void GameManage::CheckGameOver() {
-    if (levelWon()) return;
+    if (levelWon() || stoodDown_) return;
     const int type = GS::isFinish;
     const GoalType::Limit limit = GoalType::limit(type);
     if (limit == GoalType::Limit::None) return;
@@ -440,9 +446,10 @@ void GameManage::toggleTimeScale() {
 }
 
 void GameManage::PauseGame() {
-    GS::_gameState = GameState::isPause;
     buttonClick();
+    // Refused while the goal popup shows: a pause then would stop the kitchen with no pause popup to leave it.
     if (isShowing(goldPopup)) return;
+    GS::_gameState = GameState::isPause;
     toggleTimeScale();
     engine().time().timeScale = 0;
     show(popupPause);
@@ -503,7 +510,7 @@ void GameManage::GameWin() {
 
     if (eng::GameObject* won = _gameWin.get())
         if (auto* audio = won->getComponent<eng::AudioSource>()) {
-            audio->setClip(engine().resources().clip("Music/loading_screen"));
+            audio->setClip(engine().resources().clip(LoadingAnimation::sound));
             audio->play();
         }
     if (GS::_gameState == GameState::isGameover) GS::_gameState = GameState::isPlaying;

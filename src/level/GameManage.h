@@ -142,6 +142,11 @@ public:
     static bool isShowing(const eng::Ref<eng::GameObject>& object);
     // The won screen has opened: from then on nothing ends the level again.
     bool levelWon() const { return isShowing(_gameWin) || coinsBanked; }
+    // The player has left this level: a replay or restart chose its replacement (loaded at the end of the frame),
+    // or the way to the map began (loaded after the overlay's wait). From then on nothing of this level counts:
+    // its clock, its arrivals, its goal check, a lost screen and its life.
+    void standDown();
+    bool stoodDown() const { return stoodDown_; }
 
     bool call(std::string_view method, const eng::Arg& arg = {}) override;
     void remapRefs(eng::RefRemap& r) override;
@@ -160,4 +165,5 @@ private:
     bool ruleBroken() const;
 
     std::vector<eng::Ref<PlayerController>> customers_;
+    bool stoodDown_ = false;
 };

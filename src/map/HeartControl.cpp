@@ -4,6 +4,7 @@
 #include "core/GameConstan.h"
 #include "engine/Tween.h"
 #include "map/TutorialMap.h"
+#include "platform/Log.h"
 #include "platform/SettingsStore.h"
 
 void HeartControl::start() {
@@ -16,8 +17,15 @@ void HeartControl::start() {
         heart->transform().localPosition = icon->transform().localPosition;
     isHeartAnimation = false;
     startSequence(fly());
-    if (!plat::SettingsStore::current().hasKey("TutorialSubHeart"))
-        if (TutorialMap* tutorial = TutorialMap::instance.get()) tutorial->SetStep(8);
+    if (!plat::SettingsStore::current().hasKey("TutorialSubHeart")) startSequence(showLostLifeStep());
+}
+
+eng::Sequence HeartControl::showLostLifeStep() {
+    co_await eng::nextFrame();
+    // A first visit's lesson on the level buttons goes first; the lost life is shown on a later visit.
+    if (TutorialMap::isTutorialMap) co_return;
+    if (TutorialMap* tutorial = TutorialMap::instance.get()) tutorial->SetStep(8);
+    plat::Log::info("tutorial map");
 }
 
 eng::Sequence HeartControl::fly() {

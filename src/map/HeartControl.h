@@ -22,4 +22,6 @@ protected:
 
 private:
     eng::Sequence fly();
+    // The map tutorial's lost-life step, once this visit's tutorial exists (the map makes it on its first frame).
+    eng::Sequence showLostLifeStep();
 };

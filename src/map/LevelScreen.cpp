@@ -89,6 +89,8 @@ void LevelScreen::onEnable() {
     eng::Resources& art = eng::Engine::get().resources();
     for (auto& s : star)
         if (eng::Image* image = s.get()) image->sprite = art.sprite("Star/tran");
+    // Its own level's best, whoever opened it (a level button, the buy-life popup, the way back from upgrades).
+    numberStar = SettingsStoreX::GetInt("numberStar" + std::to_string(level), 0);
     if (numberStar >= 1 && numberStar <= 3)
         for (int k = 1; k <= numberStar; ++k) startSequence(fillStar(k));
 

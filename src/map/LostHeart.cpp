@@ -8,14 +8,17 @@
 #include "core/SoundManager.h"
 #include "engine/Engine.h"
 #include "engine/MethodTable.h"
+#include "hud/GameLost.h"
+#include "level/GameManage.h"
 #include "map/HeartControl.h"
-#include "level/LevelPick.h"
 #include "map/PopupScale.h"
 #include "platform/SettingsStore.h"
 
 void LostHeart::onEnable() { PopupScale::open(gameObject()); }
 
 void LostHeart::BackMap() {
+    // The level goes on under the overlay for its wait, but nothing of it counts any more.
+    if (GameManage* level = GameManage::current()) level->standDown();
     eng::Engine::get().time().timeScale = 1;
     GameConstan::AddHeart(-1);
     HeartControl::isHeartAnimation = true;
@@ -36,17 +39,17 @@ void LostHeart::ClosedPopUp() {
 }
 
 void LostHeart::BuyHeart() {
+    if (GameConstan::GetHeart() >= GameConstan::maxHeart) return;
     if (GameConstan::GetGem() < kRestorePrice) {
         gameObject()->setActive(false);
         return;
     }
     GameConstan::AddGem(-kRestorePrice);
     plat::SettingsStore::current().setInt("PlayerHeart", 5);
-    replayLevel();
-}
-
-void LostHeart::replayLevel() {
-    if (int kitchen = LevelPick::reload(); kitchen >= 0) eng::Engine::get().scenes().load(kitchen);
+    if (GameLost* lost = GameLost::intance.get())
+        lost->Replay();
+    else
+        GameLost::replayLevel();
 }
 
 bool LostHeart::call(std::string_view method, const eng::Arg& arg) {

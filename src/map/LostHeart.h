@@ -12,11 +12,9 @@ public:
     void BackMap();
     // Stay: the level plays on.
     void ClosedPopUp();
-    // Restore: five lives for five gems, then the level replays at once; with too few gems the popup goes.
+    // Restore: five lives for five gems, then the level replays at once as the lost screen's Replay does; with
+    // too few gems the popup goes, and with every life already there nothing is bought.
     void BuyHeart();
-
-    // What a replay does: the level's rows again, then its kitchen at once, with no overlay and no life spent.
-    static void replayLevel();
 
     bool call(std::string_view method, const eng::Arg& arg = {}) override;
 

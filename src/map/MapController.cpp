@@ -1,6 +1,7 @@
 // The world map's scene controller.
 #include "map/MapController.h"
 
+#include "core/BackgroudMusic.h"
 #include "core/GameConstan.h"
 #include "core/GameSetting.h"
 #include "core/SettingSoundMusic.h"
@@ -19,7 +20,7 @@ void MapController::onEnable() {
 
 void MapController::start() {
     if (eng::AudioSource* music = audioMap.get()) {
-        music->setClip(eng::Engine::get().resources().clip("Music/myMusic/R0_music_Menus"));
+        music->setClip(eng::Engine::get().resources().clip(BackgroudMusic::kMenuTrack));
         music->play();
         music->setVolume(SettingSoundMusic::volumMusic);
     }

@@ -154,23 +154,103 @@ bool Paths::writeFile(const fs::path& p, std::string_view bytes) {
     return true;
 }
 
-std::optional<fs::path> Paths::moveDatabaseAside(const fs::path& file, std::string& error) {
-    error.clear();
-    if (!pathPresent(file)) return std::nullopt;
-    int n = 1;
+namespace {
+
+constexpr const char* kJournalSuffixes[] = {"-journal", "-wal", "-shm"};
+
+// The numbers n of the "<file>.damaged-<n>" files (journal files included) beside `file`.
+std::set<long> asideNumbers(const fs::path& file) {
+    std::set<long> numbers;
+    const std::string prefix = file.filename().string() + ".damaged-";
+    std::error_code ec;
+    fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    for (const auto& entry : fs::directory_iterator(dir, ec)) {
+        std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) != 0) continue;
+        std::string rest = name.substr(prefix.size());
+        std::size_t digits = 0;
+        while (digits < rest.size() && digits < 9 && std::isdigit(static_cast<unsigned char>(rest[digits]))) ++digits;
+        if (digits > 0) numbers.insert(std::stol(rest.substr(0, digits)));
+    }
+    return numbers;
+}
+
+std::string nextAsideName(const fs::path& file) {
+    std::set<long> taken = asideNumbers(file);
+    long n = taken.empty() ? 1 : *taken.rbegin() + 1;
     while (pathPresent(file.string() + ".damaged-" + std::to_string(n))) ++n;
-    std::string aside = file.string() + ".damaged-" + std::to_string(n);
-    // The journal goes along: left behind, it would be played back into the new file.
-    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+    return file.string() + ".damaged-" + std::to_string(n);
+}
+
+// Moves the journal files of `file` along with it to `aside`: left behind, they would be played back into the
+// new file.
+bool moveJournals(const fs::path& file, const std::string& aside, std::string& error) {
+    for (const char* suffix : kJournalSuffixes) {
         std::string from = file.string() + suffix;
         std::error_code ec;
         if (pathPresent(from)) fs::rename(from, aside + suffix, ec);
         if (ec) {
             error = ec.message();
-            return std::nullopt;
+            return false;
         }
     }
+    return true;
+}
+
+// The file's bytes go to the next "<file>.damaged-<n>", by a rename, or by a hard link (else a copy) that leaves
+// the file in place; its journal files are moved along.
+std::optional<fs::path> putAside(const fs::path& file, bool leaveInPlace, std::string& error) {
+    error.clear();
+    if (!pathPresent(file)) return std::nullopt;
+    std::string aside = nextAsideName(file);
+    std::error_code ec;
+    if (!leaveInPlace) {
+        fs::rename(file, aside, ec);
+    } else {
+        fs::create_hard_link(file, aside, ec);
+        if (ec) {
+            ec.clear();
+            fs::copy_file(file, aside, ec);
+            std::error_code ignored;
+            if (ec) fs::remove(aside, ignored);
+        }
+    }
+    if (ec) {
+        error = ec.message();
+        return std::nullopt;
+    }
+    if (!moveJournals(file, aside, error)) return std::nullopt;
     return fs::path(aside);
+}
+
+}  // namespace
+
+std::optional<fs::path> Paths::moveDatabaseAside(const fs::path& file, std::string& error) {
+    return putAside(file, false, error);
+}
+
+std::optional<fs::path> Paths::keepDatabaseAside(const fs::path& file, std::string& error) {
+    return putAside(file, true, error);
+}
+
+void Paths::pruneKeptAside(const fs::path& file, int keep) {
+    std::set<long> numbers = asideNumbers(file);
+    int surplus = static_cast<int>(numbers.size()) - keep;
+    for (auto it = numbers.begin(); surplus > 0 && it != numbers.end(); ++it, --surplus) {
+        std::string aside = file.string() + ".damaged-" + std::to_string(*it);
+        std::error_code ec;
+        fs::remove(aside, ec);
+        for (const char* suffix : kJournalSuffixes) fs::remove(aside + suffix, ec);
+    }
+}
+
+bool Paths::replaceFile(const fs::path& from, const fs::path& to, std::string& error) {
+    if (::rename(from.c_str(), to.c_str()) != 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    syncFolder(to.has_parent_path() ? to.parent_path() : fs::path("."));
+    return true;
 }
 
 }  // namespace plat

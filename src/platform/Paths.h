@@ -27,10 +27,18 @@ public:
     static bool isTempFileName(std::string_view name);
 
     // Renames a database file, with its journal, write-ahead log and shared-memory files, to
-    // "<file>.damaged-<n>" (n the first free number). Gives the new name; nothing, with `error` set, when a
+    // "<file>.damaged-<n>" (n one past the highest in use, so the highest is the latest). Gives the new name; nothing, with `error` set, when a
     // rename fails, and nothing with `error` empty when the file is absent.
     static std::optional<std::filesystem::path> moveDatabaseAside(const std::filesystem::path& file,
                                                                   std::string& error);
+    // The same, but the file itself stays in place until a new one is renamed over it: its bytes go aside
+    // through a hard link (or a copy), its journal, write-ahead log and shared-memory files are moved.
+    static std::optional<std::filesystem::path> keepDatabaseAside(const std::filesystem::path& file,
+                                                                  std::string& error);
+    // Removes all but the `keep` latest files kept aside for `file` (with their journal files).
+    static void pruneKeptAside(const std::filesystem::path& file, int keep);
+    // Renames `from` over `to` and makes the rename durable; false, with `error` set, when it fails.
+    static bool replaceFile(const std::filesystem::path& from, const std::filesystem::path& to, std::string& error);
 };
 
 }  // namespace plat

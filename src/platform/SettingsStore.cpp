@@ -60,7 +60,17 @@ SettingsStore::SettingsStore(fs::path file, std::string vfs) : file_(std::move(f
         Log::errorf("settings file {} cannot be created ({}); settings will not be kept", file_.string(), why);
 }
 
-SettingsStore::~SettingsStore() = default;
+SettingsStore::~SettingsStore() {
+    if (!db_) return;
+    // Closing copies the write-ahead log into the file and ignores a failure there: the copy is made here first,
+    // so that a failing disk shows in the log. The log itself keeps the saves until the next open copies them.
+    try {
+        db_->execAndGet("PRAGMA wal_checkpoint(PASSIVE)");
+    } catch (const std::exception& e) {
+        // A save that failed has said so already.
+        if (!saveFailed_) Log::errorf("settings file {}: wal_checkpoint at close failed: {}", file_.string(), e.what());
+    }
+}
 
 SettingsStore::OpenResult SettingsStore::open(std::string& why) {
     auto fail = [&](OpenResult result, std::string reason) {
@@ -211,8 +221,10 @@ bool SettingsStore::save() {
         transaction.commit();
     } catch (const std::exception& e) {
         Log::errorf("settings not saved to {}: {}", file_.string(), e.what());
+        saveFailed_ = true;
         return false;
     }
+    saveFailed_ = false;
     changed_.clear();
     cleared_ = false;
     ++commits_;

@@ -24,7 +24,9 @@ public:
     // as it is and the store runs in memory, saving nothing. `vfs` names an SQLite file layer other than the
     // default (tests inject faults).
     explicit SettingsStore(std::filesystem::path file, std::string vfs = {});
-    ~SettingsStore();  // does not save: writes since the last save are dropped
+    // Does not save: writes since the last save are dropped. Copies the saves into the file; a failure there is
+    // logged unless the last save failed and said so.
+    ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
 
@@ -73,6 +75,7 @@ private:
     std::set<std::string, std::less<>> changed_;  // keys written or deleted since the last save
     bool cleared_ = false;                        // deleteAll since the last save
     int commits_ = 0;
+    bool saveFailed_ = false;  // the last save failed (and logged why)
 };
 
 }  // namespace plat

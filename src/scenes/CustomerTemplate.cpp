@@ -50,12 +50,12 @@ std::unique_ptr<eng::GameObject> makeCustomerTemplate(int number) {
 
     auto* customer = root->addComponent<PlayerController>();
     customer->characterSound = voice;
-    customer->sound_move = resources.clip("Sound/Customer/footsteps");
-    customer->sound_hello1 = resources.clip("Sound/Customer/hello" + std::to_string(1 + number % 3));
-    customer->sound_eatFood = resources.clip("Sound/Customer/eat");
-    customer->sound_drink = resources.clip("Sound/Customer/drink");
-    customer->sound_angry1 = resources.clip("Sound/Customer/angry1");
-    customer->sound_angry2 = resources.clip("Sound/Customer/angry2");
+    customer->sound_move = resources.clip(kCustomerFootsteps);
+    customer->sound_hello1 = resources.clip(kCustomerHellos[static_cast<std::size_t>(number % 3)]);
+    customer->sound_eatFood = resources.clip(kCustomerEat);
+    customer->sound_drink = resources.clip(kCustomerDrink);
+    customer->sound_angry1 = resources.clip(kCustomerAngry[0]);
+    customer->sound_angry2 = resources.clip(kCustomerAngry[1]);
 
     // The bubble above the head: the order goes under its anchor, the bar drains below it.
     eng::GameObject* banner = root->createChild("OrderBanner");

@@ -33,7 +33,7 @@ void buildMainMenuScene(eng::Scene& scene) {
     eng::GameObject* music = scene.createRoot("BackgroudMusic");
     auto* source = music->addComponent<eng::AudioSource>();
     source->setLoop(true);
-    source->setClip(eng::Engine::get().resources().clip("Music/myMusic/R0_music_Menus"));
+    source->setClip(eng::Engine::get().resources().clip(BackgroudMusic::kMenuTrack));
     music->addComponent<BackgroudMusic>()->audioSouce = source;
 
     ui::image(canvas, "Background", "MainMenu/background", {0, 0}, {1920, 1080}, {0.98f, 0.86f, 0.62f, 1});

@@ -34,7 +34,7 @@ std::unique_ptr<eng::GameObject> makeStarUpgradeTemplate() {
         image->raycastTarget = false;
     }
     auto* sound = root->addComponent<eng::AudioSource>();
-    sound->setClip(resources.clip("Music/upgrade_sound"));
+    sound->setClip(resources.clip(EffectUpgrade::sound));
     sound->setPlayOnAwake(true);
     root->addComponent<EffectUpgrade>();
     return root;

@@ -223,7 +223,7 @@ void buildUpgradeScene(eng::Scene& scene, int restaurant) {
     auto* manage = controller->addComponent<UpgradeManage>();
     auto* music = controller->addComponent<eng::AudioSource>();
     music->setLoop(true);
-    music->setClip(eng::Engine::get().resources().clip("Music/myMusic/R0_music_Menus"));
+    music->setClip(eng::Engine::get().resources().clip(BackgroudMusic::kMenuTrack));
     manage->audio = music;
     controller->addComponent<BackgroudMusic>()->audioSouce = music;
     ui::button(canvas, "btnBack", "Upgrade/btn-back", "Back", {-820, 370}, {200, 100}, manage, "BackMap");

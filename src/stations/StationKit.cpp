@@ -120,6 +120,12 @@ eng::GameObject* StationKit::startPan(GameManage& m, bool round, const std::stri
     return clock;
 }
 
+bool StationKit::panHoldsFood(const GameManage& m, bool round, int slot) {
+    const StateRegistry& pans = round ? m.SetState_Round_Pan : m.SetState_Square_Pan;
+    const std::optional<int> state = pans.get(key(round ? "Meat" : "Sausage", slot));
+    return state && *state != 0;
+}
+
 void StationKit::clearPan(GameManage& m, bool round, int slot) {
     eng::GameObject* food = objectOf(at(round ? m.Meat : m.Sausage, slot));
     show(at(round ? m.Clock_Round : m.Clock_Square, slot), false);

@@ -69,6 +69,9 @@ public:
     // entry becomes 1, its food picture shows with a cooking smoke and `sprite`, its clock shows (which restarts
     // it) and pops in, from nothing when `popFromZero`. The clock, or nullptr when no pan is free.
     static eng::GameObject* startPan(GameManage& m, bool round, const std::string& sprite, bool popFromZero);
+    // Whether a pan still holds its food (its entry taken): a pan emptied through its index by a tutorial's
+    // copy does not.
+    static bool panHoldsFood(const GameManage& m, bool round, int slot);
     // Empties a pan whose food went onto a plate: its clock hidden, its cooking smoke gone, its entry freed, its
     // food picture hidden.
     static void clearPan(GameManage& m, bool round, int slot);

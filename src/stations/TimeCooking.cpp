@@ -72,7 +72,7 @@ void TimeCooking::burnFood(DragButton& pan, bool patty) {
     const char* food = patty ? "Meat" : "Sausage";
     eng::GameObject* panObject = pan.gameObject();
     Kit::destroyChild(panObject, std::string(food) + "/cookingSmoke(Clone)");
-    Kit::addBurnSmoke(panObject->find(food), patty ? "Music/meat_burn" : "Music/hotdog_burn");
+    Kit::addBurnSmoke(panObject->find(food), patty ? kPattyBurn : kSausageBurn);
     Kit::setSprite(img.get(), patty ? Kit::art("Upgrade/Up", GS::MeatUp, "/meat3")
                                     : Kit::art("Upgrade/Up", GS::SausageUp, "/sausage3"));
     DragButton::isBurnt = true;

@@ -1,6 +1,8 @@
 // The cook clock of restaurant 1: patties and sausages that cook and burn, drinks that fill, the fryer's fries.
 #pragma once
 
+#include <string_view>
+
 #include "engine/Ref.h"
 #include "stations/CookClock.h"
 
@@ -18,6 +20,9 @@ public:
 
     // Seconds a cooked patty or sausage waits before it burns; the half-cooking-time boost leaves it.
     static constexpr float kBurnWindow = 7;
+    // The hiss that loops over a burnt patty or sausage.
+    static constexpr std::string_view kPattyBurn = "Music/meat_burn";
+    static constexpr std::string_view kSausageBurn = "Music/hotdog_burn";
 
 protected:
     void expire() override;

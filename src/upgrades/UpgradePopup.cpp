@@ -101,7 +101,7 @@ void UpgradePopup::refreshTile(UpgradeTile& tile, int newLevel) {
                 eng::GameObject* star = EffectUpgrade::showOn(target.get());
                 auto* sound = star ? star->getComponent<eng::AudioSource>() : nullptr;
                 if (sound && newLevel == GameConstan::MaxUpgrade) {
-                    sound->setClip(eng::Engine::get().resources().clip("Music/upgrade_sound_growing"));
+                    sound->setClip(eng::Engine::get().resources().clip(EffectUpgrade::soundTopLevel));
                     sound->play();
                 }
             });

@@ -12,6 +12,10 @@
 #include "content/LevelContent.h"
 #include "core/CaptionBlink.h"
 #include "core/ContentDownloader.h"
+#include "core/Database.h"
+#include "core/DatabaseFile.h"
+#include "core/GameSetting.h"
+#include "core/LevelQueries.h"
 #include "engine/Engine.h"
 #include "engine/Text.h"
 #include "platform/Downloader.h"
@@ -182,6 +186,25 @@ TEST_F(ContentDownloaderTest, FailedOrUnfitDatabaseKeepsTheEarlierCopyAndSkipsTh
         step(0.5);
         EXPECT_EQ(menusBuilt, 1);
     }
+}
+
+// The stars won on a downloaded copy are still there after the next launch's download replaced it.
+TEST_F(ContentDownloaderTest, ALaunchThatDownloadsAgainKeepsTheStarsWonOnTheCopyInUse) {
+    const Setup download{.database = (in / "Skilloro5.db").string(), .fromDisk = true};
+    ASSERT_TRUE(reachMenu(download));
+    ASSERT_EQ(plat::SettingsStore(plat::Paths::persistentDataPath() / "settings.db").getString("PATH_DATABASE"),
+              kept("Skilloro5.db").string())
+        << "the key is saved before the copy is used";
+    ASSERT_TRUE(Database::update_Star_unlockl(1, 3));
+
+    DatabaseFile::forgetChecks();
+    plat::Log::clearCapture();
+    ASSERT_TRUE(reachMenu(download));
+    EXPECT_TRUE(plat::Log::contains("carried the progress of"));
+    EXPECT_TRUE(plat::Log::contains("missions from " + kept("Skilloro5.db").string()));
+    GameSetting::STAR = -1;
+    ASSERT_TRUE(LevelQueries::shared().LoadInfoGameplay(1));
+    EXPECT_EQ(GameSetting::STAR, 3);
 }
 
 TEST_F(ContentDownloaderTest, ConfigurationThatIsNotAPropertyListIsNotStored) {

@@ -3,9 +3,15 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include <algorithm>
+
 #include "CoreHarness.h"
 #include "core/Database.h"
+#include "core/DatabaseFile.h"
 #include "core/GameConstan.h"
+#include "core/GameSetting.h"
+#include "core/LevelQueries.h"
+#include "platform/FaultyVfs.h"
 #include "platform/Log.h"
 
 namespace {
@@ -124,6 +130,56 @@ TEST_F(DatabaseTest, WritersWithNoDatabaseWriteNothingAndSaySo) {
     EXPECT_FALSE(Database::update_isFinishMission("Chef's choice"));
     EXPECT_TRUE(plat::Log::contains("update_isFinishMission: nothing read or written"));
     EXPECT_FALSE(fs::exists(dataDir() / "Skilloro5.db"));
+}
+
+// Fail the Nth write, sync, truncate or delete of a star write, for N = 1, 2, ... until one gets through, with and
+// without every later one failing too: the failure is logged once, with the call and the file, and the next launch
+// finds the last finished write, whole, in the same copy (a journal left behind is no sign of damage).
+TEST_F(DatabaseTest, AFaultAtAWriteIsLoggedOnceAndTheNextLaunchFindsTheLastFinishedWrite) {
+    test::FaultyVfs::install();
+    const fs::path local = dataDir() / "Skilloro5.db";
+    for (bool powerOff : {false, true}) {
+        bool gotThrough = false;
+        for (int n = 1; n < 100 && !gotThrough; ++n) {
+            SCOPED_TRACE(std::string(powerOff ? "nothing written after the fault" : "one fault") + " at operation " +
+                         std::to_string(n));
+            fs::remove_all(dataDir());
+            fs::create_directories(dataDir());
+            DatabaseFile::forgetChecks();
+            ASSERT_TRUE(Database::ResetDatabase());
+            ASSERT_TRUE(Database::update_Star(5, 1));
+            DatabaseFile::setFileLayer(test::FaultyVfs::kName);
+            plat::Log::clearCapture();
+            test::FaultyVfs::arm(n, powerOff);
+            const bool written = Database::update_Star_unlockl(5, 2);
+            gotThrough = !test::FaultyVfs::fired();
+            test::FaultyVfs::disarm();
+            DatabaseFile::setFileLayer({});
+
+            const auto& lines = plat::Log::captured();
+            const auto errors = std::count_if(lines.begin(), lines.end(),
+                                              [](const plat::LogLine& l) { return l.level != plat::LogLevel::Info; });
+            if (!written) {
+                EXPECT_EQ(errors, 1);
+                EXPECT_TRUE(plat::Log::contains("update_Star_unlockl: "));
+                EXPECT_TRUE(plat::Log::contains("(" + local.string() + ")"));
+            } else {
+                EXPECT_EQ(errors, 0);
+            }
+
+            DatabaseFile::forgetChecks();
+            plat::Log::clearCapture();
+            GameSetting::STAR = -1;
+            ASSERT_TRUE(LevelQueries::shared().LoadInfoGameplay(5));
+            const std::pair<int, int> now = {level("STAR", 5), level("UNLOCK", 6)};
+            if (written) EXPECT_EQ(now, std::make_pair(2, 1));
+            else EXPECT_TRUE(now == std::make_pair(1, 0) || now == std::make_pair(2, 1)) << now.first << now.second;
+            EXPECT_EQ(GameSetting::STAR, now.first);
+            EXPECT_FALSE(plat::Log::contains("unusable"));
+            EXPECT_FALSE(fs::exists(local.string() + ".damaged-1"));
+        }
+        EXPECT_TRUE(gotThrough);
+    }
 }
 
 }  // namespace

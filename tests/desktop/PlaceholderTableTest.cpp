@@ -69,7 +69,7 @@ TEST(PlaceholderTable, ShippedTableGivesTheGamesFoodsDrinksAndIcons) {
         {"Upgrade/Up2/hd6", "🌭"},
         {"Restaurant2/Up1/taco_13", "🌮"},
         {"Downloaded Map2/Restaurant5/Up2/burrito_12", "🌯"},
-        {"Restaurant2/burrito_burn2", "🔥"},
+        {"Restaurant2/burrito_burn2", "🌯"},
         {"Upgrade/Up1/cheese", "🧀"},
         {"Upgrade/Up1/tomato", "🍅"},
         {"Upgrade/Up3/lettuce", "🥬"},

@@ -18,6 +18,7 @@
 #include "hud/PauseGameControll.h"
 #include "level/LevelPick.h"
 #include "platform/Paths.h"
+#include "stations/BurritoStation.h"
 
 namespace test {
 namespace {
@@ -251,6 +252,36 @@ TEST_F(KitchenTutorialTest, AtLevel72BeforeDayOneIsDoneTheTacoItsCustomersOrderE
     EXPECT_FALSE(TutorialRes3::isTutorial);
     EXPECT_TRUE(store().hasKey("TutorialRes3Day2"));
     EXPECT_FALSE(store().hasKey("TutorialRes3Day1"));
+}
+
+TEST_F(KitchenTutorialTest, TacoMeatThatFindsNoPlateStaysCookedOnThePan) {
+    const int r = 3;
+    const RestaurantProfile& p = *RestaurantProfile::of(r);
+    forgetDays(r);
+    store().setInt(p.tutorialDay1, 1);
+    open(p.day2Level);
+    std::vector<Action> day = dayTwo(r);
+    const Action panTap = day[day.size() - 2];  // the tap on the cooked pan's copy, then the serve
+    day.resize(day.size() - 2);
+    Statics s = statics(r);
+    for (const Action& a : day) {
+        if (a.kind == Action::Tap) {
+            ASSERT_TRUE(tap(resolve(r, a.path))) << a.path;
+        }
+        if (a.kind == Action::Wait) {
+            ASSERT_GE(secondsUntil([&] { return s.step == a.step; }, 30), 0);
+        }
+        frames(1);
+        ASSERT_EQ(s.step, a.step) << a.path;
+    }
+    BurritoStation* pan = manage().Square_Pan[0]->getComponent<BurritoStation>();
+    ASSERT_TRUE(pan->MeatCompletel);
+    manage().SetState_ListDish_Hotdog.set("Hotdog0", 0);  // no shell waits on a plate
+    ASSERT_TRUE(tap(resolve(r, panTap.path)));
+    frames(1);
+    ASSERT_EQ(s.step, panTap.step);
+    EXPECT_TRUE(manage().SetState_Square_Pan.is("Sausage0", 1)) << "the meat is still on the level's pan";
+    EXPECT_TRUE(pan->MeatCompletel) << "and stays cooked";
 }
 
 TEST_F(KitchenTutorialTest, LeavingLevel31HalfWayLeavesTheNextLevelsUnaffected) {

@@ -1,6 +1,7 @@
 // The restaurant-1 kitchen tutorial played through pointer taps on the real level scenes of a fresh save.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -120,6 +121,35 @@ TEST_F(Restaurant1Tutorial, DayOneStepsFollowTheTapsOnWhatEachPanelPointsAt) {
     EXPECT_TRUE(customerAtCounter(1));
     EXPECT_TRUE(store().hasKey("TutorialDay1"));
     EXPECT_FALSE(TC::instance->gameObject()->activeSelf());
+
+    // The second customer's coins came during the lesson and waited for a tap; now they go by themselves.
+    auto pileShown = [this] {
+        return std::any_of(manage().coins.begin(), manage().coins.end(), [](auto& c) { return shown(c); });
+    };
+    ASSERT_TRUE(pileShown());
+    const double waited = secondsUntil([&] { return !pileShown(); }, 30);
+    EXPECT_GE(waited, 4.9);
+    EXPECT_LE(waited, 5.1) << "5 s after the lesson ended";
+}
+
+TEST_F(Restaurant1Tutorial, PressingTheCookedPansCopyWithNoPlateLeavesThePanItsCookedPatty) {
+    for (bool plateFree : {true, false}) {
+        SCOPED_TRACE(plateFree ? "a bun waits on a plate" : "no plate holds a bun");
+        store().deleteAll();
+        open(1);
+        ASSERT_TRUE(tap(kLevel + "Supplies/Item3"));
+        ASSERT_TRUE(tap(kLevel + "Supplies/Item1"));
+        ASSERT_TRUE(waitForStep(3));
+        if (!plateFree) manage().SetState_ListDish_Bugger.set("Bugger0", 0);
+        DragButton* pan = manage().Round_Pan[0]->getComponent<DragButton>();
+        ASSERT_TRUE(pan->MeatCompletel);
+        ASSERT_TRUE(tap(kPanel + "2/btnPan1(Clone)"));
+        frames(2);
+        ASSERT_EQ(TC::CurrentStep, 4);
+        const bool onPan = manage().SetState_Round_Pan.is("Meat0", 1);
+        EXPECT_EQ(onPan, !plateFree);
+        EXPECT_EQ(pan->MeatCompletel, onPan) << "the cooked flag follows the patty";
+    }
 }
 
 TEST_F(Restaurant1Tutorial, DayTwoTeachesTheBinAndHoldsCustomersUntilItsEnd) {

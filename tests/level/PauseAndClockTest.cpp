@@ -89,9 +89,9 @@ TEST_F(PauseAndClockTest, ThePausePopupStopsTimeWhileTheBuyMoreOfferOnlyPausesTh
     EXPECT_GT(GameManage::coutTimeCombo, 1.9f);
 }
 
-TEST_F(PauseAndClockTest, PauseDuringTheGoalPopupOnlySetsTheStateAndTwoPressesToggleTheCounter) {
+TEST_F(PauseAndClockTest, PauseDuringTheGoalPopupChangesNothingAndTwoPressesToggleTheCounter) {
     manage().PauseGame();
-    EXPECT_EQ(GS::_gameState, GameState::isPause);
+    EXPECT_EQ(GS::_gameState, GameState::isPlaying) << "no paused state with nothing on screen";
     EXPECT_EQ(timeScale(), 1.0f);
     EXPECT_FALSE(shown(manage().popupPause));
     EXPECT_EQ(manage().settime, 0);

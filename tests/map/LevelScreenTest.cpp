@@ -111,7 +111,7 @@ TEST_F(LevelScreenTest, TheGoalRowSetsOnlyTheCellsItNames) {
 
 TEST_F(LevelScreenTest, StarsFillOneAfterAnotherAndTheUpgradeButtonShowsAtLevelFiveOrAfterItsTutorial) {
     openMap(1);
-    LevelScreen::numberStar = 2;
+    store().setInt("numberStar4", 2);
     LevelScreen* screen = open(4);
     for (auto& s : screen->star) EXPECT_EQ(s->sprite.path, "Star/tran");
     EXPECT_FALSE(screen->buttonUpgrade->activeSelf()) << "level 4 before the upgrade tutorial";

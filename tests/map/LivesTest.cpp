@@ -4,9 +4,11 @@
 #include "MapFixture.h"
 #include "engine/Engine.h"
 #include "engine/Text.h"
+#include "core/RestaurantProfile.h"
+#include "hud/GameLost.h"
+#include "level/GameManage.h"
 #include "map/BuyHeart.h"
 #include "map/LostHeart.h"
-#include "core/RestaurantProfile.h"
 
 namespace {
 
@@ -153,6 +155,7 @@ TEST_F(LostHeartTest, RestoringWithFiveGemsReplaysTheLevelAtOnceWithoutALostScre
     EXPECT_EQ(scene(), "Restaurant2");
     EXPECT_EQ(GameConstan::GetHeart(), 5) << "a replay spends no life";
 
+    store().setInt("PlayerHeart", 0);
     store().setInt("PlayerGems1", 4);
     popup = inLevel(45);
     popup->BuyHeart();
@@ -169,6 +172,160 @@ TEST_F(LostHeartTest, StayingResumesTheLevel) {
     EXPECT_EQ(GameSetting::_gameState, GameState::isPlaying);
     step(0.3);
     EXPECT_FALSE(popup->gameObject()->activeSelf());
+}
+
+// The life popup reached by a player's taps in a real level, after the goal popup has left.
+class LifePopupPlayTest : public MapFixture {
+protected:
+    static constexpr const char* kLevel = "Canvas/GameController/";
+    void playLevel(int level) {
+        test::storeTutorialsDone(store());
+        GameSetting::Num_Levels = level;
+        loadScene(RestaurantProfile::forLevel(level)->gameplayScene);
+        frames(1);
+        step(6.5);
+        ASSERT_FALSE(GameManage::current()->goldPopup->activeSelf());
+    }
+    bool tapIn(const std::string& path) { return tap(kLevel + path); }
+    void leaveThroughPause() {
+        ASSERT_TRUE(tapIn("TopBar/btnPause"));
+        step(0.3);
+        ASSERT_TRUE(tapIn("PopupPause/btnBackMap"));
+        step(0.3);
+        ASSERT_TRUE(shown(std::string(kLevel) + "LostHeart"));
+    }
+    // The restarted level plays: the clock counts once the goal popup has left, and the pause button pauses.
+    void expectPlaying(GameManage* before) {
+        GameManage* now = GameManage::current();
+        ASSERT_NE(now, nullptr);
+        EXPECT_NE(now, before) << "the level was loaded anew";
+        EXPECT_EQ(GameSetting::_gameState, GameState::isPlaying);
+        EXPECT_EQ(engine().time().timeScale, 1.0f);
+        EXPECT_FALSE(GameLost::errorPlay);
+        step(6.5);
+        EXPECT_FALSE(now->goldPopup->activeSelf()) << "the goal popup leaves";
+        const int clock = GameSetting::TIME_LEVEL;
+        step(2.1);
+        EXPECT_LT(GameSetting::TIME_LEVEL, clock) << "the level clock counts";
+        ASSERT_TRUE(tapIn("TopBar/btnPause"));
+        step(0.3);
+        EXPECT_TRUE(shown(std::string(kLevel) + "PopupPause")) << "the pause button pauses";
+        ASSERT_TRUE(tapIn("PopupPause/btnContinue"));
+    }
+};
+
+TEST_F(LifePopupPlayTest, RestoringLivesReplaysALevelThatPlays) {
+    // From the pause popup's leave, with lives to restore.
+    store().setInt("PlayerHeart", 3);
+    store().setInt("PlayerGems1", 10);
+    playLevel(4);  // time-limited: its clock counts
+    leaveThroughPause();
+    GameManage* before = GameManage::current();
+    ASSERT_TRUE(tapIn("LostHeart/Panel/btnRestore"));
+    EXPECT_EQ(GameConstan::GetHeart(), 5);
+    EXPECT_EQ(GameConstan::GetGem(), 5);
+    expectPlaying(before);
+
+    // From the lost screen's Replay with no life left.
+    store().setInt("PlayerHeart", 1);
+    playLevel(4);
+    GameManage::current()->_gameLose->setActive(true);
+    GameLost::errorPlay = true;
+    step(1.5);
+    ASSERT_EQ(GameConstan::GetHeart(), 0);
+    ASSERT_TRUE(tapIn("GameLost/btnReplay"));
+    step(0.3);
+    before = GameManage::current();
+    ASSERT_TRUE(tapIn("LostHeart/Panel/btnRestore"));
+    EXPECT_EQ(GameConstan::GetHeart(), 5);
+    EXPECT_EQ(GameConstan::GetGem(), 0);
+    expectPlaying(before);
+}
+
+TEST_F(LifePopupPlayTest, AtFiveLivesTheRestoreChargesNothing) {
+    store().setInt("PlayerHeart", 5);
+    store().setInt("PlayerGems1", 10);
+    playLevel(4);
+    leaveThroughPause();
+    GameManage* before = GameManage::current();
+    ASSERT_TRUE(tapIn("LostHeart/Panel/btnRestore"));
+    frames(1);
+    EXPECT_EQ(GameConstan::GetGem(), 10);
+    EXPECT_EQ(GameConstan::GetHeart(), 5);
+    EXPECT_EQ(GameManage::current(), before) << "nothing bought, nothing replayed";
+    EXPECT_TRUE(shown(std::string(kLevel) + "LostHeart"));
+}
+
+TEST_F(LifePopupPlayTest, LeavingDuringTheLoadingWaitCostsOneLife) {
+    store().setInt("PlayerHeart", 5);
+    store().setInt("Levels", 4);
+    playLevel(4);
+    leaveThroughPause();
+    ASSERT_TRUE(tapIn("LostHeart/Panel/btnLeave"));
+    EXPECT_EQ(GameConstan::GetHeart(), 4);
+    for (int i = 0; i < 3; ++i) {
+        step(0.5);
+        // Every control of the level lies under the overlay now.
+        for (const char* control : {"LostHeart/Panel/btnLeave", "LostHeart/Panel/btnStay", "TopBar/btnPause"})
+            if (find(std::string(kLevel) + control)) tapIn(control);
+    }
+    EXPECT_EQ(GameConstan::GetHeart(), 4) << "one leave per wait";
+    step(1.5);
+    EXPECT_EQ(scene(), "SceneMap");
+    EXPECT_EQ(GameConstan::GetHeart(), 4);
+}
+
+TEST_F(LifePopupPlayTest, AfterALeaveTheMapTeachesTheLostLifeOnce) {
+    constexpr const char* kTutorial = "Canvas/MapController/TutorialMap(Clone)";
+    store().setInt("Levels", 4);
+    playLevel(4);
+    store().deleteKey("TutorialSubHeart");
+    leaveThroughPause();
+    ASSERT_TRUE(tapIn("LostHeart/Panel/btnLeave"));
+    ASSERT_GE(secondsUntil([this] { return scene() == "SceneMap"; }, 4), 0);
+    frames(2);
+    ASSERT_TRUE(shown(std::string(kTutorial) + "/Tutorial8")) << "the lost-life step shows";
+    ASSERT_TRUE(tap(std::string(kTutorial) + "/Tutorial8/btnStep"));
+    EXPECT_EQ(store().getInt("TutorialSubHeart"), 1);
+    openMap(1);
+    frames(1);
+    EXPECT_EQ(findAny(kTutorial), nullptr) << "with every step done the map makes no tutorial";
+}
+
+TEST_F(LifePopupPlayTest, ALevelPopupShowsItsOwnLevelsStars) {
+    store().setInt("Levels", 10);
+    store().setInt("numberStar7", 3);
+    store().setInt("numberStar6", 1);
+    store().setInt("PlayerGems1", 5);
+    auto starsShown = [] {
+        int n = 0;
+        for (auto& s : LevelScreen::instance->star) n += s->sprite.path == "Star/star-level";
+        return n;
+    };
+    openMap(1);
+    ASSERT_TRUE(tap("Canvas/Viewport/Offset/Grid/Level7"));
+    step(1.5);
+    EXPECT_EQ(starsShown(), 3);
+    ASSERT_TRUE(tap("Canvas/LevelScreen/btnClose"));
+    step(0.5);
+
+    // Level 6 picked with no life: the buy-life popup reopens its level popup once a life is bought.
+    store().setInt("PlayerHeart", 0);
+    ASSERT_TRUE(tap("Canvas/Viewport/Offset/Grid/Level6"));
+    step(0.3);
+    ASSERT_TRUE(tap("Canvas/BuyHeart/Panel/btnYes"));
+    ASSERT_TRUE(shown("Canvas/LevelScreen"));
+    EXPECT_EQ(GameSetting::Num_Levels, 6);
+    step(1.5);
+    EXPECT_EQ(starsShown(), 1);
+
+    // Back from the upgrade scene, the popup of the level being played reopens.
+    LevelScreen::numberStar = 3;  // as the last level tapped left it
+    LoadData::fromUgrade = true;
+    openMap(1);
+    ASSERT_TRUE(shown("Canvas/LevelScreen"));
+    step(1.5);
+    EXPECT_EQ(starsShown(), 1);
 }
 
 TEST_F(LostHeartTest, TheHeartFliesOnlyOnceAfterALoss) {

@@ -1,16 +1,16 @@
 // The settings store's saves are all or nothing, whichever file operation fails.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <map>
+#include <memory>
 #include <random>
 
 #include "platform/FaultyVfs.h"
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"
+#include "support/KilledChild.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -63,6 +63,7 @@ protected:
     void SetUp() override {
         test::FaultyVfs::install();
         plat::Log::setQuiet(true);
+        plat::Log::startCapture();
         for (int i = 0; i < 60; ++i) {
             keys.push_back("i" + std::to_string(i));
             keys.push_back("s" + std::to_string(i));
@@ -70,6 +71,7 @@ protected:
     }
     void TearDown() override {
         test::FaultyVfs::disarm();
+        plat::Log::stopCapture();
         plat::Log::setQuiet(false);
     }
 
@@ -97,8 +99,9 @@ protected:
     std::vector<std::string> keys;
 };
 
-// Fail the Nth write, sync, truncate or delete of a save, for N = 1, 2, ... until a save gets through; after
-// each failure a reopen must find exactly the old or exactly the new contents.
+// Fail the Nth write, sync, truncate or delete of a save and the close after it, for N = 1, 2, ... until both get
+// through; each fault is logged once, naming the file, and after it a reopen must find exactly the old or exactly the
+// new contents.
 TEST_F(SettingsStoreCrashTest, AFailedSaveLeavesTheOldOrTheNewContentsNeverAMix) {
     for (bool powerOff : {false, true}) {
         for (const auto& change : changes) {
@@ -110,16 +113,26 @@ TEST_F(SettingsStoreCrashTest, AFailedSaveLeavesTheOldOrTheNewContentsNeverAMix)
             int failures = 0;
             for (int n = 1; n < 500 && !gotThrough; ++n) {
                 resetFile();
+                plat::Log::clearCapture();
                 bool saved;
                 {
                     SettingsStore s(file, test::FaultyVfs::kName);
                     change.apply(s);
                     test::FaultyVfs::arm(n, powerOff);
                     saved = s.save();
-                    gotThrough = !test::FaultyVfs::fired();
                 }
+                gotThrough = !test::FaultyVfs::fired();
                 test::FaultyVfs::disarm();
                 failures += saved ? 0 : 1;
+                // One line at most; none only where SQLite itself lets the failure pass and nothing is lost: the
+                // delete of the emptied write-ahead log at close (the next open uses the log as it is).
+                const auto& lines = plat::Log::captured();
+                const bool logLeft = fs::exists(file.string() + "-wal");
+                EXPECT_EQ(lines.size(), gotThrough || (saved && logLeft && lines.empty()) ? 0u : 1u)
+                    << "fault at operation " << n;
+                if (!lines.empty()) {
+                    EXPECT_NE(lines[0].text.find(file.string()), std::string::npos) << lines[0].text;
+                }
 
                 Contents now = read(SettingsStore(file), keys);
                 if (saved) EXPECT_EQ(now, newContents) << "fault at operation " << n;
@@ -154,31 +167,24 @@ TEST(SettingsStoreKillTest, AKilledProcessLosesNoFinishedSave) {
     std::mt19937 random(12);
     for (int round = 0; round < 25; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        int reports[2];
-        ASSERT_EQ(pipe(reports), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(reports[0]);
-            SettingsStore s(file);
-            for (int n = s.getInt("count") + 1;; ++n) {
-                s.setInt("count", n);
-                s.setString("k" + std::to_string(n), text(n, 'k'));
-                if (!s.save() || ::write(reports[1], &n, sizeof n) != sizeof n) _exit(1);
-            }
-        }
-        close(reports[1]);
         // Let it save a few times, then kill it a little later.
-        const int wanted = std::uniform_int_distribution<int>(1, 20)(random);
-        int last = 0;
-        for (int got = 0; got < wanted && ::read(reports[0], &last, sizeof last) == sizeof last; ++got) {}
-        usleep(std::uniform_int_distribution<useconds_t>(0, 3000)(random));
-        kill(child, SIGKILL);
-        for (int n; ::read(reports[0], &n, sizeof n) == sizeof n;) last = n;
-        close(reports[0]);
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself";
+        std::unique_ptr<SettingsStore> s;
+        int n = 0;
+        const int last = test::KilledChild::run(
+            [&] {
+                s = std::make_unique<SettingsStore>(file);
+                n = s->getInt("count");
+            },
+            [&] {
+                ++n;
+                s->setInt("count", n);
+                s->setString("k" + std::to_string(n), text(n, 'k'));
+                if (!s->save()) _exit(1);
+                return n;
+            },
+            std::uniform_int_distribution<int>(1, 20)(random),
+            std::chrono::microseconds(std::uniform_int_distribution<int>(0, 3000)(random)));
+        ASSERT_GE(last, 0) << "the child stopped by itself";
 
         SettingsStore reopened(file);
         ASSERT_GE(reopened.getInt("count"), last);

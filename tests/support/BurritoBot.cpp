@@ -15,6 +15,8 @@
 #include "level/GameManage.h"
 #include "level/GoalType.h"
 #include "stations/BurritoStation.h"
+#include "stations/StationFunction.h"
+#include "support/ObjectSight.h"
 
 namespace test {
 
@@ -37,19 +39,14 @@ constexpr std::array<Topping, 4> kToppings{{{ToppingSet::Salad, ToppingDropTarge
 // Plate states before a dish is on it.
 constexpr int kEmpty = 0, kBare = 1;
 
+using Pan = KitchenView::Pan;
+int kind(Kind k) { return static_cast<int>(k); }
+
 }  // namespace
 
-struct BurritoBot::Pan {
-    BurritoStation* station;
-    int entry;    // the pan's registry entry: 0 free, else the stage cooking or done
-    bool burnt;
-    bool ready;   // every stage done: the food waits for its plate
-    bool staged;  // a stage short of the last is done: it waits for the next press
-    bool busy() const { return entry != 0 && !burnt; }
-};
-
 struct BurritoBot::Plate {
-    ServingHandler* handler;
+    int id;
+    eng::Vec2 at;
     int state;
     int toppings;     // the dish's toppings, -1 when no dish is on the plate yet
     bool needsShell;  // restaurant 2's taco meat, which the shell makes a taco
@@ -63,9 +60,9 @@ struct BurritoBot::Line {
     std::vector<Plate> plates;
     std::vector<Pan> pans;
     int takesFood = kBare;  // the plate state that the pan's food goes onto
-    BurritoStation* food = nullptr;      // burrito or taco meat supply
-    BurritoStation* plate = nullptr;     // plate supply
-    BurritoStation* readying = nullptr;  // cheese (restaurants 3 and 4) or shell press (3 to 7) for a bare plate
+    const eng::Vec2* food = nullptr;      // burrito or taco meat supply
+    const eng::Vec2* plate = nullptr;     // plate supply
+    const eng::Vec2* readying = nullptr;  // cheese (restaurants 3 and 4) or shell press (3 to 7) for a bare plate
 
     int count(int state) const {
         return static_cast<int>(std::count_if(plates.begin(), plates.end(), [state](const Plate& p) { return p.state == state; }));
@@ -82,25 +79,10 @@ struct BurritoBot::Plan {
     std::vector<int> left;  // orders no plate holds a dish for, by wait
 };
 
-BurritoBot::BurritoBot(eng::Engine& engine)
-    : KitchenBot(engine), profile_(*RestaurantProfile::of(level().Restaurant_NR)),
-      stations_(level().gameObject()->getComponentsInChildren<BurritoStation>(true)) {
-    for (std::string_view name : {ToppingDropTarget::Salad, ToppingDropTarget::Guacamole, ToppingDropTarget::Chilli,
-                                  ToppingDropTarget::Yogurt, ToppingDropTarget::TacoShell})
-        if (eng::GameObject* o = level().gameObject()->findDescendant(name)) toppings_.push_back(o);
-}
+BurritoBot::BurritoBot(eng::Engine& engine) : BurritoBot(engine, std::make_unique<ObjectSight>()) {}
 
-BurritoStation* BurritoBot::supply(Kind kind) const {
-    for (BurritoStation* s : stations_)
-        if (s->FoodID == kind && shown(s->gameObject())) return s;
-    return nullptr;
-}
-
-eng::GameObject* BurritoBot::topping(std::string_view name) const {
-    for (eng::GameObject* o : toppings_)
-        if (o->name() == name && shown(o)) return o;
-    return nullptr;
-}
+BurritoBot::BurritoBot(eng::Engine& engine, std::unique_ptr<KitchenSight> sight)
+    : KitchenBot(engine, std::move(sight)), profile_(*RestaurantProfile::of(GameManage::current()->Restaurant_NR)) {}
 
 int BurritoBot::toppingsOf(int code, bool burritos) const {
     const int r = profile_.number;
@@ -112,19 +94,15 @@ int BurritoBot::toppingsOf(int code, bool burritos) const {
 }
 
 BurritoBot::Line BurritoBot::line(bool burritos) const {
-    const GameManage& m = level();
     const bool restaurant2 = profile_.flow == KitchenFlow::ThreeStageBurrito;
     Line line;
     line.burritos = burritos;
     if (burritos && profile_.flow == KitchenFlow::CheeseOnPlate) line.takesFood = BurritoStation::kCheeseOnPlate;
     if (!burritos && !restaurant2) line.takesFood = 2;  // the shell laid on the plate
 
-    const auto& plates = burritos ? m.ListDish_Bugger : m.ListDish_Hotdog;
-    const StateRegistry& dishes = burritos ? m.SetState_ListDish_Bugger : m.SetState_ListDish_Hotdog;
-    for (std::size_t i = 0; i < plates.size(); ++i) {
-        if (!shown(plates[i].get())) continue;
-        Plate p{plates[i]->getComponent<ServingHandler>(), 0, -1, false};
-        p.state = dishes.get((burritos ? "Bugger" : "Hotdog") + std::to_string(i)).value_or(kEmpty);
+    const KitchenView::Line& seen = view().lines[burritos ? 0 : 1];
+    for (const KitchenView::Plate& s : seen.plates) {
+        Plate p{s.id, s.at, s.state, -1, false};
         if (!burritos && restaurant2 && p.state == 2) {
             p.toppings = 0, p.needsShell = true;
         } else if (p.state != kEmpty && p.state != kBare && p.state != line.takesFood) {
@@ -133,34 +111,16 @@ BurritoBot::Line BurritoBot::line(bool burritos) const {
         }
         line.plates.push_back(p);
     }
-
-    const auto& pans = burritos ? m.Round_Pan : m.Square_Pan;
-    const StateRegistry& panStates = burritos ? m.SetState_Round_Pan : m.SetState_Square_Pan;
-    for (std::size_t i = 0; i < pans.size(); ++i) {
-        if (!shown(pans[i].get())) continue;
-        auto* s = pans[i]->getComponent<BurritoStation>();
-        Pan pan{s, panStates.get((burritos ? "Meat" : "Sausage") + std::to_string(i)).value_or(0), s->burn, false, false};
-        if (pan.busy()) {
-            if (burritos) {
-                const int done = s->stagesDone();
-                pan.ready = done >= s->burritoStages();
-                pan.staged = !pan.ready && done == pan.entry;
-            } else {
-                pan.ready = s->MeatCompletel;
-            }
-        }
-        line.pans.push_back(pan);
-    }
-
-    line.food = supply(burritos ? Kind::Burrito : Kind::Meat);
-    line.plate = supply(burritos ? Kind::Dish2 : Kind::Dish);
-    if (line.takesFood != kBare) line.readying = supply(burritos ? Kind::Cheese : Kind::Taco);
+    line.pans = seen.pans;
+    line.food = view().supply(kind(burritos ? Kind::Burrito : Kind::Meat));
+    line.plate = view().supply(kind(burritos ? Kind::Dish2 : Kind::Dish));
+    if (line.takesFood != kBare) line.readying = view().supply(kind(burritos ? Kind::Cheese : Kind::Taco));
     return line;
 }
 
 bool BurritoBot::canTop(int has, int want) const {
     for (const Topping& t : kToppings)
-        if ((want & ~has) & t.bit && !topping(t.name)) return false;
+        if ((want & ~has) & t.bit && !view().topping(t.name)) return false;
     return true;
 }
 
@@ -169,22 +129,22 @@ BurritoBot::Plan BurritoBot::plan() const {
     std::vector<Dish> dishes;
     for (const Line* l : {&plan.burritos, &plan.tacos})
         for (const Plate& p : l->plates)
-            if (p.toppings >= 0) dishes.push_back({p.handler, l->burritos ? 0 : 1, p.toppings, p.needsShell ? 1 : 0});
+            if (p.toppings >= 0) dishes.push_back({p.id, l->burritos ? 0 : 1, p.toppings, p.needsShell ? 1 : 0});
     plan.left = assign(
         plateOrders(), dishes, [this](int code, int line) { return toppingsOf(code, line == 0); },
         [this](const Dish& d, int want) { return canTop(d.toppings, want); });
     for (Line* l : {&plan.burritos, &plan.tacos})
         for (Plate& p : l->plates)
             for (const Dish& d : dishes)
-                if (d.plate == p.handler) p.target = d.target, p.rank = d.rank;
+                if (d.plate == p.id) p.target = d.target, p.rank = d.rank;
     return plan;
 }
 
-bool BurritoBot::mayServe(const ServingHandler& item) {
+bool BurritoBot::mayServe(const KitchenView::Item& item) {
     const Plan p = plan();
     for (const Line* line : {&p.burritos, &p.tacos})
         for (const Plate& plate : line->plates)
-            if (plate.handler == &item) return plate.done();
+            if (plate.id == item.id) return plate.done();
     return true;
 }
 
@@ -198,11 +158,11 @@ bool BurritoBot::rescue(const Line& line) {
     for (const Pan& pan : line.pans) {
         if (pan.staged) {
             // Restaurant 2's chilli follows its cheese; elsewhere the cheese is the only later stage.
-            if (BurritoStation* next = supply(pan.entry == 2 ? Kind::Chilli : Kind::Cheese))
-                return tap(next->gameObject());
+            if (const eng::Vec2* next = view().supply(kind(pan.entry == 2 ? Kind::Chilli : Kind::Cheese)))
+                return tap(*next);
         }
         if (pan.ready) {
-            if (line.count(line.takesFood) > 0) return tap(pan.station->gameObject());
+            if (line.count(line.takesFood) > 0) return tap(pan.at);
             if (preparePlate(line)) return true;
         }
     }
@@ -210,8 +170,8 @@ bool BurritoBot::rescue(const Line& line) {
 }
 
 bool BurritoBot::preparePlate(const Line& line) {
-    if (line.readying && line.count(kBare) > 0) return tap(line.readying->gameObject());
-    if (line.plate && line.count(kEmpty) > 0) return tap(line.plate->gameObject());
+    if (line.readying && line.count(kBare) > 0) return tap(*line.readying);
+    if (line.plate && line.count(kEmpty) > 0) return tap(*line.plate);
     return false;
 }
 
@@ -220,13 +180,13 @@ bool BurritoBot::work(const Line& line, const std::vector<int>& left) {
     const Plate* toTop = nullptr;
     for (const Plate& p : line.plates)
         if (p.target >= 0 && !p.done() && (!toTop || p.rank < toTop->rank)) toTop = &p;
-    const eng::GameObject* button = nullptr;
+    const eng::Vec2* button = nullptr;
     if (toTop && toTop->needsShell) {
-        button = topping(ToppingDropTarget::TacoShell);
+        button = view().topping(ToppingDropTarget::TacoShell);
     } else if (toTop) {
         for (const Topping& t : kToppings)
             if ((toTop->target & ~toTop->toppings) & t.bit) {
-                button = topping(t.name);
+                button = view().topping(t.name);
                 break;
             }
     }
@@ -244,28 +204,27 @@ bool BurritoBot::work(const Line& line, const std::vector<int>& left) {
     const bool ahead = cooking == 0 && line.open() == static_cast<int>(line.plates.size());
     if ((lineDemand > cooking || ahead) && line.food && line.open() + soonFree > cooking &&
         std::any_of(line.pans.begin(), line.pans.end(), [](const Pan& p) { return p.entry == 0 && !p.burnt; }))
-        return tap(line.food->gameObject());
-    if (button) return drag(button, toTop->handler->gameObject());
+        return tap(*line.food);
+    if (button) return drag(*button, toTop->at);
     // Plates laid and readied ahead of the food.
     return line.count(line.takesFood) < std::min(lineDemand, cooking + 1) && preparePlate(line);
 }
 
 bool BurritoBot::nachos(const std::vector<int>& demand) {
     if (std::find(demand.begin(), demand.end(), profile_.sideCode) == demand.end()) return false;
-    BurritoStation* machine = supply(Kind::MachineNacho);
-    const int machineLevel = GameSetting::restaurant(profile_.number)->level(GameSetting::LevelField::MachineNachoUp);
-    return machine && sideMachineHasRoom(machineLevel) && tap(machine->gameObject());
+    const eng::Vec2* machine = view().supply(kind(Kind::MachineNacho));
+    return machine && view().sideRoom && tap(*machine);
 }
 
 bool BurritoBot::binBurnt(const Line& line) {
     // Burnt food goes to the bin, unless the level is lost by it.
     if (GoalType::rule(GameSetting::isFinish) == GoalType::Rule::NoBin) return false;
     for (const Pan& pan : line.pans)
-        if (pan.burnt) return tap(pan.station->gameObject());
+        if (pan.burnt) return tap(pan.at);
     return false;
 }
 
-ServingHandler* BurritoBot::junkPlate() {
+int BurritoBot::junkPlate() {
     // A dish meant for nobody, on a line that needs its plate for an order.
     const Plan p = plan();
     for (const Line* line : {&p.burritos, &p.tacos}) {
@@ -273,9 +232,9 @@ ServingHandler* BurritoBot::junkPlate() {
         const bool needed = std::any_of(p.left.begin(), p.left.end(),
                                         [&](int code) { return toppingsOf(code, line->burritos) >= 0; });
         for (const Plate& plate : line->plates)
-            if (needed && plate.toppings >= 0 && plate.target < 0) return plate.handler;
+            if (needed && plate.toppings >= 0 && plate.target < 0) return plate.id;
     }
-    return nullptr;
+    return -1;
 }
 
 }  // namespace test

@@ -1,30 +1,29 @@
 // The headless player's burrito and taco kitchens of restaurants 2 to 7: plates, pan stages, toppings, nachos.
 #pragma once
 
-#include <string_view>
+#include <memory>
 #include <vector>
 
-#include "stations/StationFunction.h"
 #include "support/KitchenBot.h"
 
-class BurritoStation;
 struct RestaurantProfile;
 
 namespace test {
 
 // One player for the three burrito kitchens: restaurant 2 cooks cheese and chilli on the pan and drags the taco
-// shell on; restaurants 3 and 4 lay cheese on the plate; restaurants 5 to 7 cook the cheese on the pan.
+// shell on; restaurants 3 and 4 lay cheese on the plate; restaurants 5 to 7 cook the cheese on the pan. Decides
+// on what its sight shows: by default the kitchen's objects.
 class BurritoBot : public KitchenBot {
 public:
     explicit BurritoBot(eng::Engine& engine);
+    BurritoBot(eng::Engine& engine, std::unique_ptr<KitchenSight> sight);
 
 protected:
     bool cook() override;
-    bool mayServe(const ServingHandler& item) override;
-    ServingHandler* junkPlate() override;
+    bool mayServe(const KitchenView::Item& item) override;
+    int junkPlate() override;
 
 private:
-    struct Pan;
     struct Plate;
     struct Line;
     struct Plan;
@@ -46,13 +45,7 @@ private:
     bool nachos(const std::vector<int>& demand);
     bool binBurnt(const Line& line);
 
-    // The shown station of that kind, or the shown draggable topping of that name.
-    BurritoStation* supply(StationFunction kind) const;
-    eng::GameObject* topping(std::string_view name) const;
-
     const RestaurantProfile& profile_;
-    std::vector<BurritoStation*> stations_;  // every station of the kitchen, shown or not
-    std::vector<eng::GameObject*> toppings_;  // every draggable topping, shown or not
 };
 
 }  // namespace test

@@ -3,17 +3,11 @@
 
 #include <algorithm>
 #include <bit>
-#include <string>
 
 #include "core/GameSetting.h"
 #include "dishes/ServingHandler.h"
-#include "engine/Image.h"
 #include "engine/Input.h"
 #include "engine/UiLayout.h"
-#include "level/GameManage.h"
-#include "level/GoalType.h"
-#include "level/PlayerController.h"
-#include "stations/StationKit.h"
 
 namespace test {
 
@@ -21,31 +15,23 @@ namespace {
 
 constexpr int kDragSteps = 4;
 
-GameManage& levelOf(eng::Engine&) {
-    GameManage* m = GameManage::current();
-    if (!m) throw std::logic_error("the bot plays a level scene");
-    return *m;
-}
-
-bool holdsItem(const ServingHandler* h) {
-    if (!h || h->idFood == 0 || !h->gameObject()->activeInHierarchy()) return false;
-    // A side output's portion shows only while it is there.
-    const auto* picture = h->gameObject()->getComponent<eng::Image>();
-    return !picture || picture->enabled();
-}
+eng::Vec2 centre(const eng::GameObject* o) { return eng::UiLayout::screenCenter(o->transform()); }
 
 }  // namespace
 
-KitchenBot::KitchenBot(eng::Engine& engine)
-    : engine_(engine), level_(levelOf(engine)),
-      stations_(level_.gameObject()->getComponentsInChildren<ServingHandler>(true)) {}
-
-eng::Vec2 KitchenBot::centre(const eng::GameObject* o) { return eng::UiLayout::screenCenter(o->transform()); }
+KitchenBot::KitchenBot(eng::Engine& engine, std::unique_ptr<KitchenSight> sight)
+    : engine_(engine), sight_(std::move(sight)) {}
 
 void KitchenBot::beforeFrame() {
-    if (pending_.empty() && engine_.time().time >= nextLook_ && (look(), decide())) {
-        nextLook_ = engine_.time().time + kGestureGap;
-        ++gestures_;
+    if (pending_.empty() && engine_.time().time >= nextLook_) {
+        view_ = {};
+        sight_->see(view_);
+        if (decide()) {
+            nextLook_ = engine_.time().time + kGestureGap;
+            ++gestures_;
+        } else {
+            nextLook_ = engine_.time().time + idleGap_;
+        }
     }
     if (pending_.empty()) return;
     const Event e = pending_.front();
@@ -58,17 +44,13 @@ void KitchenBot::beforeFrame() {
     }
 }
 
-bool KitchenBot::tap(const eng::GameObject* o) {
-    if (!shown(o)) return false;
-    const eng::Vec2 at = centre(o);
+bool KitchenBot::tap(eng::Vec2 at) {
     pending_.push_back({Event::Down, at});
     pending_.push_back({Event::Up, at});
     return true;
 }
 
-bool KitchenBot::drag(const eng::GameObject* from, const eng::GameObject* to) {
-    if (!shown(from) || !shown(to)) return false;
-    const eng::Vec2 a = centre(from), b = centre(to);
+bool KitchenBot::drag(eng::Vec2 a, eng::Vec2 b) {
     pending_.push_back({Event::Down, a});
     for (int i = 1; i <= kDragSteps; ++i)
         pending_.push_back({Event::Move, a + (b - a) * (static_cast<float>(i) / kDragSteps)});
@@ -76,43 +58,25 @@ bool KitchenBot::drag(const eng::GameObject* from, const eng::GameObject* to) {
     return true;
 }
 
-void KitchenBot::look() {
-    wanted_.clear();
-    std::vector<PlayerController*> waiting;
-    for (const auto& ref : level_.customers())
-        // Its order bubble shows: at the counter, not served in full, not leaving.
-        if (PlayerController* c = ref.get(); c && c->isActiveAndEnabled() && c->gameObject()->compareTag("Player") &&
-                                             c->isOrder && !c->hideOrderBanner)
-            waiting.push_back(c);
-    // As the patience bars show, the longest wait first; where nobody has to stay, whoever can still leave happy
-    // (its heart shows) before the rest. Equal waits keep the customers' order on screen.
-    const bool mustStay = GoalType::rule(GameSetting::isFinish) == GoalType::Rule::NoCustomerLeft;
-    std::sort(waiting.begin(), waiting.end(), [mustStay](const PlayerController* a, const PlayerController* b) {
-        if (!mustStay && a->isHeart != b->isHeart) return a->isHeart;
-        if (a->_timeLeft != b->_timeLeft) return a->_timeLeft > b->_timeLeft;
-        return a->gameObject()->siblingIndex() < b->gameObject()->siblingIndex();
-    });
-    for (const PlayerController* c : waiting)
-        for (int code : c->idFood)
-            if (code != 0) wanted_.push_back(code);
+bool KitchenBot::tap(const eng::GameObject* o) { return shown(o) && tap(centre(o)); }
+
+bool KitchenBot::drag(const eng::GameObject* from, const eng::GameObject* to) {
+    return shown(from) && shown(to) && drag(centre(from), centre(to));
 }
 
-bool KitchenBot::isWanted(int code) const { return std::find(wanted_.begin(), wanted_.end(), code) != wanted_.end(); }
+bool KitchenBot::isWanted(int code) const { return std::find(wanted().begin(), wanted().end(), code) != wanted().end(); }
 
 std::vector<int> KitchenBot::demand() const {
-    std::vector<int> left = wanted_;
-    for (ServingHandler* h : readyItems())
-        if (auto it = std::find(left.begin(), left.end(), h->idFood); it != left.end()) left.erase(it);
+    std::vector<int> left = wanted();
+    for (const KitchenView::Item& i : view_.items)
+        if (auto it = std::find(left.begin(), left.end(), i.code); it != left.end()) left.erase(it);
     return left;
 }
 
 std::vector<int> KitchenBot::plateOrders() const {
-    std::vector<int> orders = wanted_;
-    for (ServingHandler* h : readyItems()) {
-        const bool plate = h->_listFoodOrder == ServingHandler::ListFood::BurgerOrder ||
-                           h->_listFoodOrder == ServingHandler::ListFood::HotdogOrder;
-        if (auto it = std::find(orders.begin(), orders.end(), h->idFood); !plate && it != orders.end()) orders.erase(it);
-    }
+    std::vector<int> orders = wanted();
+    for (const KitchenView::Item& i : view_.items)
+        if (auto it = std::find(orders.begin(), orders.end(), i.code); !i.plate && it != orders.end()) orders.erase(it);
     return orders;
 }
 
@@ -139,46 +103,39 @@ std::vector<int> KitchenBot::assign(const std::vector<int>& orders, std::vector<
     return left;
 }
 
-bool KitchenBot::sideMachineHasRoom(int machineLevel) const {
-    return !level_.StateMachine.is("Machine", 1) && StationKit::machineHasRoom(level_.List_Fried, machineLevel);
-}
-
-std::vector<ServingHandler*> KitchenBot::readyItems() const {
-    std::vector<ServingHandler*> items;
-    for (ServingHandler* h : stations_)
-        if (holdsItem(h)) items.push_back(h);
-    return items;
-}
-
 bool KitchenBot::mayDiscard() const { return GameSetting::isFinish != 12; }
+
+const KitchenView::Item* KitchenBot::item(int id) const {
+    for (const KitchenView::Item& i : view_.items)
+        if (i.id == id) return &i;
+    return nullptr;
+}
 
 bool KitchenBot::decide() {
     // The second tap of a discard, while its window is open.
-    if (const ServingHandler* plate = arming_) {
-        arming_ = nullptr;
-        if (holdsItem(plate) && !isWanted(plate->idFood) && plate->tapWindow() < ServingHandler::kDiscardWindow)
-            return tap(plate->gameObject());
+    if (arming_ >= 0) {
+        const KitchenView::Item* plate = item(arming_);
+        arming_ = -1;
+        if (plate && plate->code == armedCode_ && !isWanted(plate->code) &&
+            engine_.time().time - armedAt_ < ServingHandler::kDiscardWindow)
+            return tap(plate->at);
     }
     if (serve() || cook()) return true;
     if (mayDiscard()) {
-        if (ServingHandler* junk = junkPlate()) {
-            arming_ = junk;
-            return tap(junk->gameObject());
+        if (const KitchenView::Item* junk = item(junkPlate())) {
+            arming_ = junk->id, armedCode_ = junk->code, armedAt_ = engine_.time().time;
+            return tap(junk->at);
         }
     }
     return collectPile();
 }
 
 bool KitchenBot::serve() {
-    for (ServingHandler* h : readyItems())
-        if (isWanted(h->idFood) && mayServe(*h)) return tap(h->gameObject());
+    for (const KitchenView::Item& i : view_.items)
+        if (isWanted(i.code) && mayServe(i)) return tap(i.at);
     return false;
 }
 
-bool KitchenBot::collectPile() {
-    for (const auto& pile : level_.coins)
-        if (shown(pile.get())) return tap(pile.get());
-    return false;
-}
+bool KitchenBot::collectPile() { return !view_.coins.empty() && tap(view_.coins.front()); }
 
 }  // namespace test

@@ -4,25 +4,24 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
-
-class GameManage;
-class ServingHandler;
+#include "support/KitchenView.h"
 
 namespace test {
 
 // The kitchen-independent player: pacing, gestures, the orders at the counter, serving, throwing away and coin
-// piles. A kitchen's cooking is a subclass's `cook` (Restaurant1Bot for burgers and hot dogs); the kitchens of
-// later restaurants add theirs.
+// piles, decided on what its sight shows (KitchenView). A kitchen's cooking is a subclass's `cook`
+// (Restaurant1Bot for burgers and hot dogs, BurritoBot for the later restaurants).
 class KitchenBot {
 public:
     static constexpr float kGestureGap = 0.3f;  // game seconds between the starts of two gestures
 
-    explicit KitchenBot(eng::Engine& engine);
+    KitchenBot(eng::Engine& engine, std::unique_ptr<KitchenSight> sight);
     virtual ~KitchenBot() = default;
     KitchenBot(const KitchenBot&) = delete;
     KitchenBot& operator=(const KitchenBot&) = delete;
@@ -31,28 +30,28 @@ public:
     // passed, looks at the kitchen and starts the next gesture.
     void beforeFrame();
     int gestures() const { return gestures_; }
+    // Game seconds between two looks while there is nothing to do (0: every frame).
+    void setIdleLookGap(double seconds) { idleGap_ = seconds; }
 
 protected:
     eng::Engine& engine() { return engine_; }
-    GameManage& level() { return level_; }
-    const GameManage& level() const { return level_; }
+    const KitchenView& view() const { return view_; }
 
     // The food codes that the customers at the counter show and still wait for, one per entry, as seen at the
     // start of this look; the most pressing customer's first.
-    const std::vector<int>& wanted() const { return wanted_; }
+    const std::vector<int>& wanted() const { return view_.wanted; }
     // Whether some shown order still wants the code.
     bool isWanted(int code) const;
     // The wanted codes less one for each item ready to serve: what the kitchen has still to make.
     std::vector<int> demand() const;
-    // Whether the side machine of that upgrade level is idle and a press would start it.
-    bool sideMachineHasRoom(int machineLevel) const;
     // The wanted codes less one for each glass and side output ready to serve: what the plates are for.
     std::vector<int> plateOrders() const;
 
-    // A dish on a plate that can still become an order: its line (0 first main, 1 second), its toppings as bits
-    // and the steps it needs before its toppings (a taco shell); a plan says which order it is meant for.
+    // A dish on a plate that can still become an order: its plate's id, its line (0 first main, 1 second), its
+    // toppings as bits and the steps it needs before its toppings (a taco shell); a plan says which order it is
+    // meant for.
     struct Dish {
-        ServingHandler* plate;
+        int plate;
         int line;
         int toppings;
         int setup = 0;
@@ -66,11 +65,12 @@ protected:
     static std::vector<int> assign(const std::vector<int>& orders, std::vector<Dish>& dishes,
                                    const std::function<int(int code, int line)>& toppingsOf,
                                    const std::function<bool(const Dish&, int want)>& canTop);
-    // The shown stations holding an item: plates, glasses and side outputs.
-    std::vector<ServingHandler*> readyItems() const;
     static bool shown(const eng::GameObject* o) { return o && o->activeInHierarchy(); }
 
-    // Gestures; false when the object is not shown (nothing is done).
+    // Gestures at screen positions; always started.
+    bool tap(eng::Vec2 at);
+    bool drag(eng::Vec2 from, eng::Vec2 to);
+    // Gestures on objects; false when the object is not shown (nothing is done).
     bool tap(const eng::GameObject* o);
     bool drag(const eng::GameObject* from, const eng::GameObject* to);
 
@@ -79,32 +79,32 @@ protected:
     // The kitchen's cooking and assembly step; true when a gesture was started.
     virtual bool cook() = 0;
     // Whether a wanted item is served now; a kitchen may keep a dish back to top it for a longer wait.
-    virtual bool mayServe(const ServingHandler& /*item*/) { return true; }
+    virtual bool mayServe(const KitchenView::Item& /*item*/) { return true; }
     // Whether a plate's dish may go to the bin in this level (goal type 12 loses on a plate discard).
     virtual bool mayDiscard() const;
-    // A plate whose dish nobody at the counter can be served with and that its kitchen cannot finish into a wanted
-    // dish; nullptr when there is none.
-    virtual ServingHandler* junkPlate() = 0;
+    // The id of a plate whose dish nobody at the counter can be served with and that its kitchen cannot finish
+    // into a wanted dish; -1 when there is none.
+    virtual int junkPlate() = 0;
 
 private:
     struct Event {
         enum Kind { Down, Move, Up } kind;
         eng::Vec2 at;
     };
-    static eng::Vec2 centre(const eng::GameObject* o);
+    const KitchenView::Item* item(int id) const;
     bool serve();
     bool collectPile();
 
-    void look();
-
     eng::Engine& engine_;
-    GameManage& level_;
-    std::vector<ServingHandler*> stations_;  // every serving handler of the kitchen, shown or not
-    std::vector<int> wanted_;
+    std::unique_ptr<KitchenSight> sight_;
+    KitchenView view_;
     std::deque<Event> pending_;
     double nextLook_ = 0;
+    double idleGap_ = 0;
     int gestures_ = 0;
-    const ServingHandler* arming_ = nullptr;  // a plate tapped once to throw it away
+    int arming_ = -1;     // a plate tapped once to throw it away
+    int armedCode_ = 0;   // the dish it held then
+    double armedAt_ = 0;  // and when
 };
 
 }  // namespace test

@@ -15,7 +15,8 @@ void dressClock(eng::GameObject* clock, CookClock& c, eng::Image* food, bool pou
     const eng::Vec2 size = clock->transform().size;
     c.imgClock = ui::image(clock, "Face", "clock1", {}, size);
     c.imgClockEmpty = ui::image(clock, "Empty", "clock1_empty", {}, size * 0.8f);
-    eng::Image* full = ui::image(clock, "Full", "clock1_full", {}, size * 0.8f, {0.95f, 0.55f, 0.2f, 1});
+    // The dial takes its colour from its sprite, which tells the stage.
+    eng::Image* full = ui::image(clock, "Full", "clock1_full", {}, size * 0.8f);
     full->fillMethod = eng::FillMethod::Radial360;
     full->fillOrigin = 2;
     c.imgClockFull = full;
@@ -26,8 +27,8 @@ void dressClock(eng::GameObject* clock, CookClock& c, eng::Image* food, bool pou
     c.audio = clock->addComponent<eng::AudioSource>();
     c.audio->setOutputToMixer(true);  // a kitchen sound: the won screen mutes it
     const eng::Resources& res = eng::Engine::get().resources();
-    c.sound_cooking = res.clip(pouring ? "Music/sound_pour" : "Music/sound_cooking");
-    c.sound_done = res.clip("Music/sound_cooking_done");
+    c.sound_cooking = res.clip(pouring ? kClockPouring : kClockCooking);
+    c.sound_done = res.clip(kClockDone);
     c.img = food;
 }
 

@@ -1,6 +1,8 @@
 // Dresses a kitchen's cook clock: its faces, the dial that fills, the half-cooking-time badge and its sounds.
 #pragma once
 
+#include <string_view>
+
 class CookClock;
 
 namespace eng {
@@ -9,6 +11,11 @@ class Image;
 }  // namespace eng
 
 namespace scenes {
+
+// The clocks' sounds: the cooking loop, a glass's pour and the done chime.
+inline constexpr std::string_view kClockCooking = "Music/sound_cooking";
+inline constexpr std::string_view kClockPouring = "Music/sound_pour";
+inline constexpr std::string_view kClockDone = "Music/sound_cooking_done";
 
 // `clock` is the clock object carrying `c`; `food` is the picture the clock changes; a pouring clock (a
 // glass's) plays the pouring sound in place of the cooking loop.
