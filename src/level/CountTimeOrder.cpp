@@ -4,7 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "level/TutorialState.h"
-#include "level/PlayerController.h"
+#include "level/LevelCustomer.h"
 
 namespace {
 void show(eng::Image* img, const char* path) {

@@ -25,7 +25,7 @@
 #include "level/TutorialState.h"
 #include "level/GoalType.h"
 #include "level/ListOrder.h"
-#include "level/PlayerController.h"
+#include "level/LevelCustomer.h"
 #include "core/RestaurantProfile.h"
 #include "platform/Log.h"
 #include "platform/PropertyList.h"
@@ -126,7 +126,7 @@ void GameManage::onEnable() {
     GoalRules::errorPlay = false;
     UpdateImage();
 
-    PlayerController::hungry = false;
+    LevelCustomer::hungry = false;
     num_customer = 0;
     GS::Current_Coins = GS::Current_Heart = GS::Current_Gems = 0;
 
@@ -269,7 +269,7 @@ void GameManage::arrive(ListOrder& counterSlot) {
         customer->transform().localPosition = at;
         customer->transform().localEulerAngles = {};
         customer->setAsFirstSibling();
-        if (auto* pc = customer->getComponent<PlayerController>()) {
+        if (auto* pc = customer->getComponent<LevelCustomer>()) {
             pc->_target = counterSlot.gameObject();
             pc->indexCustomer = _rand + 1;
             addCustomer(pc);
@@ -319,7 +319,7 @@ void GameManage::update() {
 }
 
 void GameManage::RemoveCustomer() {
-    for (PlayerController* pc : engine().findObjectsOfType<PlayerController>()) pc->RemoveCharacter();
+    for (LevelCustomer* pc : engine().findObjectsOfType<LevelCustomer>()) pc->RemoveCharacter();
 }
 
 void GameManage::RemoveAllCoin() {
@@ -333,14 +333,14 @@ void GameManage::RemoveAllCoin() {
 
 // ---- Goal check, offers, pause ----
 
-void GameManage::addCustomer(PlayerController* customer) {
-    std::erase_if(customers_, [](const eng::Ref<PlayerController>& c) { return !c; });
+void GameManage::addCustomer(LevelCustomer* customer) {
+    std::erase_if(customers_, [](const eng::Ref<LevelCustomer>& c) { return !c; });
     if (customer) customers_.emplace_back(customer);
 }
 
 bool GameManage::counterBusy() const {
     for (const auto& ref : customers_) {
-        const PlayerController* pc = ref.get();
+        const LevelCustomer* pc = ref.get();
         if (!pc || !pc->isActiveAndEnabled()) continue;
         float x = pc->transform().localPosition.x;
         if (x > -kCounterZone && x < kCounterZone) return true;
@@ -354,7 +354,7 @@ bool GameManage::ruleBroken() const {
     int r = RestaurantProfile::restaurantOf(GS::Num_Levels);
     const bool* flag = nullptr;
     switch (GoalType::rule(GS::isFinish)) {
-    case GoalType::Rule::NoCustomerLeft: flag = &PlayerController::hungry; break;
+    case GoalType::Rule::NoCustomerLeft: flag = &LevelCustomer::hungry; break;
     case GoalType::Rule::NoItemBurn: flag = GoalRules::burnFlag(r); break;
     case GoalType::Rule::NoBin: flag = GoalRules::binFlag(r); break;
     case GoalType::Rule::None: break;

@@ -12,6 +12,7 @@
 #include "engine/RefRemap.h"
 #include "level/StateRegistry.h"
 
+class LevelCustomer;
 class PlayerController;
 
 namespace eng {
@@ -132,9 +133,16 @@ public:
     void ShowAdsLoading();
 
     // The level's customers, added as they arrive; destroyed ones drop out (the goal check reads them every frame).
-    void addCustomer(PlayerController* customer);
-    // The customers added so far, in arrival order; a destroyed one reads as null until the next arrival.
-    const std::vector<eng::Ref<PlayerController>>& customers() const { return customers_; }
+    void addCustomer(LevelCustomer* customer);
+    // The customers added so far, in arrival order, as the customer class; a destroyed one reads as null until the
+    // next arrival. The caller names the class and knows it whole (the level controller itself does not).
+    template <class Customer = PlayerController>
+    std::vector<eng::Ref<Customer>> customers() const {
+        std::vector<eng::Ref<Customer>> out;
+        out.reserve(customers_.size());
+        for (const eng::Ref<LevelCustomer>& ref : customers_) out.emplace_back(dynamic_cast<Customer*>(ref.get()));
+        return out;
+    }
 
     // The counter slot component of slot i, or nullptr.
     ListOrder* slot(int i) const;
@@ -164,6 +172,6 @@ private:
     bool counterBusy() const;
     bool ruleBroken() const;
 
-    std::vector<eng::Ref<PlayerController>> customers_;
+    std::vector<eng::Ref<LevelCustomer>> customers_;
     bool stoodDown_ = false;
 };

@@ -4,7 +4,7 @@
 #include "core/GameConstan.h"
 #include "core/GameSetting.h"
 #include "core/SoundManager.h"
-#include "dishes/ServingHandler.h"
+#include "dishes/ServingCode.h"
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
@@ -87,7 +87,7 @@ void StationKit::setClockTime(eng::GameObject* clock, float seconds) {
 }
 
 void StationKit::setServingCode(eng::GameObject* station, int code) {
-    if (auto* serving = station ? station->getComponent<ServingHandler>() : nullptr) serving->idFood = code;
+    if (auto* serving = station ? station->getComponent<ServingCode>() : nullptr) serving->idFood = code;
 }
 
 void StationKit::freeEntry(StateRegistry& registry, const std::string& key) {
