@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "level/GameManage.h"
+#include "stations/CookClock.h"
 #include "stations/StationKit.h"
 
 using GS = GameSetting;
@@ -127,7 +128,7 @@ bool BurritoStation::startPan(bool round) {
         seconds = fixedStage(true);
     else
         seconds = static_cast<float>(Kit::cookTime(fields.time(T::TimeBurrito)));
-    Kit::setClockTime(clock, seconds);
+    CookClock::setClockTime(clock, seconds);
     if (round)
         sound().Sound_TapFood();
     else
@@ -160,7 +161,7 @@ void BurritoStation::addPanStage(int stage) {
         Kit::show(clock, true);
         sound().Sound_Cheese();
         Kit::popIn(clock, false);
-        Kit::setClockTime(clock, fixedStage(profile().flow == KitchenFlow::ThreeStageBurrito));
+        CookClock::setClockTime(clock, fixedStage(profile().flow == KitchenFlow::ThreeStageBurrito));
         return;
     }
 }
@@ -265,7 +266,8 @@ void BurritoStation::nachoPressed() {
 
 void BurritoStation::ClickPotato() {
     if (GameManage* m = Manage())
-        Kit::startMachine(*m, static_cast<float>(Kit::cookTime(GS::restaurant(restaurant())->time(T::TimeMachineNacho))));
+        CookClock::setClockTime(Kit::startMachine(*m),
+                                static_cast<float>(Kit::cookTime(GS::restaurant(restaurant())->time(T::TimeMachineNacho))));
 }
 
 // Burnt food from this pan into the bin, with the bin penalty and the no-bin rule; no tutorial spares it.

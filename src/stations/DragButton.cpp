@@ -8,6 +8,7 @@
 #include "level/TutorialState.h"
 #include "level/GameManage.h"
 #include "platform/Log.h"
+#include "stations/CookClock.h"
 #include "stations/StationKit.h"
 
 using GS = GameSetting;
@@ -69,7 +70,7 @@ void DragButton::startPan(bool round) {
     // In the tutorial the patty's clock keeps the size the tutorial gave it.
     eng::GameObject* clock = Kit::startPan(*m, round, sprite, !round || !TutorialState<1>::isTutorial);
     if (!clock) return;
-    Kit::setClockTime(clock, Kit::cookTime(round ? GS::TimeMeat : GS::TimeSausage));
+    CookClock::setClockTime(clock, Kit::cookTime(round ? GS::TimeMeat : GS::TimeSausage));
     if (round)
         sound().Sound_Meat();
     else
@@ -147,5 +148,5 @@ void DragButton::ClickPotato() {
     if (!m) return;
     Kit::setSprite(m->Item9.get(), Kit::art(kArt, GS::MachineUp, "/Machine1"));
     // The fryer has no cook time of its own: it takes the patty's.
-    Kit::startMachine(*m, Kit::cookTime(GS::TimeMeat));
+    CookClock::setClockTime(Kit::startMachine(*m), Kit::cookTime(GS::TimeMeat));
 }

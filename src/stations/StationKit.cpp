@@ -14,7 +14,6 @@
 #include "level/GameManage.h"
 #include "level/GoalType.h"
 #include "level/StateRegistry.h"
-#include "stations/CookClock.h"
 
 using GS = GameSetting;
 
@@ -81,10 +80,6 @@ void StationKit::setSprite(eng::Image* image, const std::string& path) {
 float StationKit::cookTime(float seconds) { return GameConstan::fastCooking ? seconds * 0.5f : seconds; }
 int StationKit::cookTime(int seconds) { return GameConstan::fastCooking ? seconds / 2 : seconds; }
 float StationKit::drinkTime() { return cookTime(GS::TimeSoda); }
-
-void StationKit::setClockTime(eng::GameObject* clock, float seconds) {
-    if (auto* c = clock ? clock->getComponent<CookClock>() : nullptr) c->_timeNum = seconds;
-}
 
 void StationKit::setServingCode(eng::GameObject* station, int code) {
     if (auto* serving = station ? station->getComponent<ServingCode>() : nullptr) serving->idFood = code;
@@ -162,12 +157,12 @@ void StationKit::emptyBurntPan(GameManage& m, bool round, int slot, eng::GameObj
     freeEntry(round ? m.SetState_Round_Pan : m.SetState_Square_Pan, key(round ? "Meat" : "Sausage", slot));
 }
 
-void StationKit::startMachine(GameManage& m, float seconds) {
+eng::GameObject* StationKit::startMachine(GameManage& m) {
     m.StateMachine.set("Machine", 1);
     eng::GameObject* clock = m.ClockMachine.get();
     show(clock, true);
     if (eng::GameObject* machine = clock ? clock->parent() : nullptr) show(machine->find("Machine/cookingSmoke"), true);
-    setClockTime(clock, seconds);
+    return clock;
 }
 
 void StationKit::openBin(GameManage& m) {
