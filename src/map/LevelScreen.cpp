@@ -17,7 +17,7 @@
 #include "core/RestaurantProfile.h"
 #include "level/LevelPick.h"
 #include "platform/SettingsStore.h"
-#include "map/TutorialMap.h"
+#include "map/MapTutorialSteps.h"
 #include "upgrades/TutorialUpgrade.h"
 
 namespace {
@@ -108,7 +108,7 @@ void LevelScreen::start() {
 
 eng::Sequence LevelScreen::showMapStep(int step) {
     co_await eng::waitSeconds(0.8);
-    if (TutorialMap* tutorial = TutorialMap::instance.get()) tutorial->SetStep(step);
+    if (MapTutorialSteps* tutorial = MapTutorialSteps::plugged.get()) tutorial->SetStep(step);
 }
 
 void LevelScreen::slideIn() {

@@ -32,11 +32,6 @@ public:
 
     // The level queries this list reads through.
     LevelQueries& database() const { return LevelQueries::shared(); }
-    // What a level pick stores besides the level's rows, shared by the level button and the buy-life popup: the
-    // boost unlock key of levels 6, 10 and 15, and the rank-1 cook times "TimeHotdog" and "TimeBurger" when they
-    // are absent or 0.
-    static void storeBoostUnlock(int level);
-    static void seedCookTimes();
 
     // The map's scroll for "Levels" = levels: the grid's local x, from the map's table; `bx` is the local x of
     // the button of level levels + 1, when the map has one. Nothing when no row applies.
