@@ -13,6 +13,7 @@
 #include "engine/Text.h"
 #include "core/StoredCountdown.h"
 #include "platform/DateTime.h"
+#include "map/RewardPopUp.h"
 
 // The two social pages the popup links to; settings of the build.
 #ifndef GAME_LINK_SOCIAL_PAGE
@@ -27,7 +28,7 @@ public:
     // The popup last shown.
     static inline eng::Ref<FreeCoinGem> instance;
     // The chosen tab; neither is chosen at start, which pays gems.
-    static inline bool coinChoose = false;
+    static inline bool& coinChoose = RewardPopUp::coinChoose;
     static inline bool gemChoose = false;
 
     static constexpr StoredCountdown freeVideo{"show ads", "startTimeVideoAds", "reactivateVideoAdsTime"};
