@@ -23,6 +23,7 @@
 #include "core/LevelQueries.h"
 #include "core/SetData.h"
 #include "core/SoundManager.h"
+#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/UiLayout.h"
 #include "level/GameManage.h"
@@ -75,7 +76,9 @@ bool DesktopApp::openWindow() {
         plat::Log::errorf("desktop: cannot open a window: {}", SDL_GetError());
         return false;
     }
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    const bool paced = !(options_.unpaced && options_.frames > 0);
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
+                                       SDL_RENDERER_ACCELERATED | (paced ? SDL_RENDERER_PRESENTVSYNC : 0)));
     if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!renderer_) {
         plat::Log::errorf("desktop: cannot draw in the window: {}", SDL_GetError());
@@ -231,7 +234,26 @@ void DesktopApp::reportLevel(int frame) const {
     std::string stations;
     for (const StateRegistry* r : {&level->SetState_Round_Pan, &level->SetState_ListDish_Bugger, &level->List_Fried})
         for (const auto& [key, value] : r->entries()) stations += " " + key + "=" + std::to_string(value);
-    plat::Log::infof("replay: frame {}: coins {}{}", frame, GameSetting::Current_Coins, stations);
+    // Where the top bar and its buttons are drawn, in renderer pixels, for the checks that they stay on screen.
+    int pw = 1, ph = 1;
+    SDL_GetRendererOutputSize(renderer_.get(), &pw, &ph);
+    const ReferenceCanvas canvas(pw, ph);
+    const eng::Camera::View view = eng::Camera::mainView();
+    std::string bar;
+    for (const char* path : {"TopBar", "TopBar/btnPause", "TopBar/btnMission", "TopBar/imgCoin"}) {
+        eng::GameObject* o = level->gameObject()->find(path);
+        if (!o || !o->activeInHierarchy()) continue;
+        const auto c = eng::UiLayout::screenCorners(o->transform(), view);
+        const eng::Vec2 a = canvas.fromEngineScreen(c[3]), b = canvas.fromEngineScreen(c[1]);
+        bar += fmt::format(" {} {:.0f},{:.0f},{:.0f},{:.0f}", path, std::min(a.x, b.x), std::min(a.y, b.y),
+                           std::max(a.x, b.x), std::max(a.y, b.y));
+    }
+    const eng::Rect vp = canvas.viewport();
+    const char* state = GameManage::isShowing(level->_gameWin)    ? "won"
+                        : GameManage::isShowing(level->_gameLose) ? "lost"
+                                                                  : "playing";
+    plat::Log::infof("replay: frame {}: coins {}{} {} screen {:.0f},{:.0f},{:.0f},{:.0f}{}", frame,
+                     GameSetting::Current_Coins, stations, state, vp.x, vp.y, vp.x + vp.w, vp.y + vp.h, bar);
 }
 
 void DesktopApp::drawFrame() {
@@ -319,7 +341,7 @@ int DesktopApp::run() {
         }
         if (frame == 1) openSound();
         if (lastFrame) break;
-        if (!vsync_) {
+        if (!vsync_ && !(options_.unpaced && options_.frames > 0)) {
             double left = kStep - (now() - frameStart);
             if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
         }

@@ -35,6 +35,7 @@ std::optional<DesktopOptions> DesktopOptions::parse(int argc, const char* const*
             return parseWindowSize(s) ? std::string() : std::string("expected WxH, for example 1280x720");
         });
     app.add_option("--frames", o.frames, "run this many frames, then quit")->check(CLI::NonNegativeNumber);
+    app.add_flag("--unpaced", o.unpaced, "with --frames: run the frames as fast as they draw, not 60 a second");
     auto* shot = app.add_option("--screenshot", o.screenshot, "save the last frame as PNG (needs --frames)");
     auto* seed = app.add_option("--seed", o.seed, "seed of the random generator");
     app.add_flag("--mute", o.mute, "no sound");

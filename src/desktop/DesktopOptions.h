@@ -18,6 +18,7 @@ struct DesktopOptions {
     std::string saveDir;  // empty: the default persistent data folder
     WindowSize window;
     int frames = 0;  // 0: run until the window is closed
+    bool unpaced = false;  // a counted run draws its frames as fast as it can: no vsync, no wait
     std::string screenshot;
     std::uint64_t seed = 0;
     bool seedGiven = false;

@@ -21,11 +21,11 @@ struct Rgb {
 struct StandIn {
     enum class Shape { Glyph, Disc, Ring };
     Shape shape = Shape::Glyph;
-    std::string picture;               // UTF-8; empty for the shapes
-    std::vector<std::string> badges;   // UTF-8 pictures, drawn small in a row at the bottom
-    std::optional<Rgb> backing;        // the panel behind the picture; the table's plain backing when unset
-    std::optional<Rgb> ring;           // a band round the panel's edge
-    std::optional<Rgb> color;          // the colour of a disc or ring
+    std::string picture{};               // UTF-8; empty for the shapes
+    std::vector<std::string> badges{};   // UTF-8 pictures, drawn small in a row at the bottom
+    std::optional<Rgb> backing{};        // the panel behind the picture; the table's plain backing when unset
+    std::optional<Rgb> ring{};           // a band round the panel's edge
+    std::optional<Rgb> color{};          // the colour of a disc or ring
     int brightness = 100;              // of the picture, in percent
 
     bool operator==(const StandIn&) const = default;

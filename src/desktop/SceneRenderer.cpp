@@ -54,16 +54,6 @@ SDL_FRect uvOf(const eng::Sprite& sprite, SDL_Texture* texture) {
     return {r.x / w, (h - r.y - r.h) / h, r.w / w, r.h / h};
 }
 
-// A square part centred in the quad, for pictures that keep their shape.
-Quad centredSquare(const Quad& q, float share) {
-    float w = q.width(), h = q.height();
-    if (w <= 0 || h <= 0) return q;
-    float side = std::min(w, h) * share;
-    float u = side / w, v = side / h;
-    float u0 = (1 - u) / 2, v0 = (1 - v) / 2;
-    return {{q.at(u0, v0), q.at(u0 + u, v0), q.at(u0 + u, v0 + v), q.at(u0, v0 + v)}};
-}
-
 // The quad moved by a share of the outer quad's height (negative: up the screen).
 Quad shifted(const Quad& q, const Quad& outer, float share) {
     const eng::Vec2 d = (outer.p[3] - outer.p[0]) * share;
@@ -78,15 +68,11 @@ Quad inset(const Quad& q, float pixels) {
     return {{q.at(u, v), q.at(1 - u, v), q.at(1 - u, 1 - v), q.at(u, 1 - v)}};
 }
 
-// The part of a square that a texture fills keeping its shape (a glyph is a little wider than tall).
-Quad keepShape(SDL_Texture* texture, const Quad& square) {
+// The width over the height of a texture (1 when unknown).
+float aspectOf(SDL_Texture* texture) {
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-    if (w <= 0 || h <= 0 || w == h) return square;
-    float v = static_cast<float>(std::min(w, h)) / std::max(w, h);
-    float pad = (1 - v) / 2;
-    return w > h ? Quad{{square.at(0, pad), square.at(1, pad), square.at(1, 1 - pad), square.at(0, 1 - pad)}}
-                 : Quad{{square.at(pad, 0), square.at(1 - pad, 0), square.at(1 - pad, 1), square.at(pad, 1)}};
+    return w > 0 && h > 0 ? static_cast<float>(w) / static_cast<float>(h) : 1;
 }
 
 // The usual tints of a control's graphic: a little darker while hovered, more while pressed, faded when off.
@@ -177,7 +163,7 @@ void SceneRenderer::drawStandIn(const std::string& path, SDL_Color tint, const Q
     const StandIn& look = stand->look;
     if (look.shape != StandIn::Shape::Glyph) {
         SDL_Texture* shape = look.shape == StandIn::Shape::Disc ? art_.disc() : art_.ring();
-        painter_.image(shape, centredSquare(quad, 1), times(tint, look.color.value_or(Rgb{255, 255, 255})), fill);
+        painter_.image(shape, quad.fitted(1, 1), times(tint, look.color.value_or(Rgb{255, 255, 255})), fill);
         return;
     }
     // The backing in the look's colour, inside a band of the ring's colour when it has one.
@@ -192,21 +178,22 @@ void SceneRenderer::drawStandIn(const std::string& path, SDL_Color tint, const Q
     const SDL_Color pictureTint = times(tint, Rgb{light, light, light});
     const bool badges = full && !stand->badges.empty();
     // With badges the picture moves up a little to leave their row below it.
-    Quad square = centredSquare(quad, badges ? 0.74f : 0.82f);
-    if (badges) square = shifted(square, quad, -0.1f);
-    painter_.image(stand->picture, keepShape(stand->picture, square), pictureTint, fill);
+    // A wide picture (a row of stars) fills a wide image as a square one a square.
+    const float aspect = aspectOf(stand->picture);
+    const Quad picture = badges ? shifted(quad.fitted(0.74f, 1), quad, -0.1f).fitted(1, aspect) : quad.fitted(0.82f, aspect);
+    painter_.image(stand->picture, picture, pictureTint, fill);
     if (!badges) return;
     // A row of small pictures on white discs along the lower edge, as wide as the panel allows.
     const float w = quad.width(), h = quad.height();
     const float n = static_cast<float>(stand->badges.size());
-    const float side = std::min(h * 0.42f, w * 0.96f / n);
+    const float side = std::min(h * 0.48f, w * 0.96f / n);
     const float u = side / w, v = side / h;
     const float u0 = (1 - u * n) / 2, v0 = 1 - v - 0.02f;
     for (std::size_t i = 0; i < stand->badges.size(); ++i) {
         const float ui = u0 + u * static_cast<float>(i);
         Quad spot{{quad.at(ui, v0), quad.at(ui + u, v0), quad.at(ui + u, v0 + v), quad.at(ui, v0 + v)}};
         painter_.image(art_.disc(), spot, times(tint, Rgb{255, 255, 255}));
-        if (SDL_Texture* badge = stand->badges[i]) painter_.image(badge, keepShape(badge, centredSquare(spot, 0.8f)), tint);
+        if (SDL_Texture* badge = stand->badges[i]) painter_.image(badge, spot.fitted(0.8f, 1).fitted(1, aspectOf(badge)), tint);
     }
 }
 

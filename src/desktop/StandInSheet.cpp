@@ -76,7 +76,8 @@ int StandInSheet::run(const std::string& dataDir, const std::string& listFile, c
             SDL_RenderClear(renderer.get());
             scene.drawStandIn(paths[i], {255, 255, 255, 255}, quad, {});
             SDL_RenderPresent(renderer.get());
-            std::printf("%016llx %s\n", static_cast<unsigned long long>(fnv1a(*cell)), paths[i].c_str());
+            std::printf("%016llx %s %s\n", static_cast<unsigned long long>(fnv1a(*cell)),
+                        art.standIn(paths[i]) ? "picture" : "panel", paths[i].c_str());
             if (sheet) {
                 SDL_Rect to{static_cast<int>(i % kColumns) * cell->w, static_cast<int>(i / kColumns) * cell->h,
                             cell->w, cell->h};

@@ -1,7 +1,9 @@
 // The drop target of restaurant 1's plates: tomato, lettuce and cheese on burgers, ketchup on hot dogs.
 #pragma once
 
+#include "dishes/DishStage.h"
 #include "dishes/DropTarget.h"
+#include "dishes/FoodCode.h"
 
 class DropFood : public eng::Behaviour<DropFood, DropTarget> {
 public:
@@ -18,6 +20,9 @@ public:
     void addYogurt(int i);
 
     static std::span<const Row> rows();
+    // The plate stages before any topping: the buns from the supplies and the plain dishes from the pans.
+    static constexpr DishStage kBurgerBun{1, 0, "/burger1"}, kBurger{2, FoodCode::Burger, "/burger2"};
+    static constexpr DishStage kHotdogBun{1, 0, "/hd1"}, kHotdog{2, FoodCode::Hotdog, "/hd6"};
 
 protected:
     std::span<const Row> recipe() const override { return rows(); }

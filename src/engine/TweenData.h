@@ -32,8 +32,9 @@ struct TweenData {
     TweenProperty property = TweenProperty::Value;
     Ref<GameObject> target;
     bool hasTarget = false;
-    // What it belongs to: the component that started it (by default) and an object it is tied to; it ends
-    // without completion when either is destroyed.
+    // What it belongs to: the component that started it (by default) and an object it is tied to. It ends
+    // without completion when its target or the tied object is destroyed; when its starter is gone, a value
+    // tween ends and a tween of a property runs on without the starter's callbacks.
     Ref<Component> owner;
     bool hasOwner = false;
     std::weak_ptr<char> ownerObject;
@@ -48,6 +49,9 @@ struct TweenData {
     bool realTime = false;
     std::function<void(float)> onUpdate;
     std::function<void()> onComplete;
+    // A completion handed over with the component it reaches into belongs to that one, not to the starter.
+    Ref<Component> completeOwner;
+    bool hasCompleteOwner = false;
     Ref<Component> completeTarget;
     std::string completeMethod;
 

@@ -19,14 +19,14 @@ TweenHandle& TweenHandle::setFrom(Vec3 from) { TWEEN_SET(d->from = from; d->hasF
 TweenHandle& TweenHandle::setFrom(float from) { TWEEN_SET(d->from = Vec3(from, from, from); d->hasFrom = true); }
 TweenHandle& TweenHandle::setFrom(Color from) { TWEEN_SET(d->fromColor = from; d->hasFrom = true); }
 TweenHandle& TweenHandle::setSpeed(float v) { TWEEN_SET(d->speed = v); }
-TweenHandle& TweenHandle::setOnComplete(std::function<void()> fn) { TWEEN_SET(d->onComplete = std::move(fn)); }
+TweenHandle& TweenHandle::setOnComplete(std::function<void()> fn) {
+    TWEEN_SET(d->onComplete = std::move(fn); d->completeOwner = {}; d->hasCompleteOwner = false);
+}
 TweenHandle& TweenHandle::setOnComplete(Component* target, std::string method) {
     TWEEN_SET(d->completeTarget = Ref<Component>(target); d->completeMethod = std::move(method));
 }
 TweenHandle& TweenHandle::setOnComplete(Component* owner, std::function<void()> fn) {
-    return setOnComplete([owner = Ref<Component>(owner), fn = std::move(fn)] {
-        if (owner && fn) fn();
-    });
+    TWEEN_SET(d->onComplete = std::move(fn); d->completeOwner = Ref<Component>(owner); d->hasCompleteOwner = true);
 }
 TweenHandle& TweenHandle::setOnUpdate(std::function<void(float)> fn) { TWEEN_SET(d->onUpdate = std::move(fn)); }
 TweenHandle& TweenHandle::setOwner(GameObject* owner) {

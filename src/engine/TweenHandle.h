@@ -29,14 +29,15 @@ public:
     TweenHandle& setSpeed(float unitsPerSecond);
     TweenHandle& setOnComplete(std::function<void()> fn);
     TweenHandle& setOnComplete(Component* target, std::string method);
-    // A callback that reaches into `owner` (a component of another object, say) runs only while that
-    // component lives; a null owner means it never runs.
+    // A callback that reaches into `owner` (a component of another object, say) belongs to that component, not
+    // to the starter: it runs at the end while `owner` lives, starter or not; a null owner means it never runs.
     TweenHandle& setOnComplete(Component* owner, std::function<void()> fn);
     TweenHandle& setOnUpdate(std::function<void(float)> fn);
     // Ties the tween to an object: it ends quietly when the object is destroyed. A value tween takes the object
     // as its target (cancel and isTweening see it there); a tween of a property keeps its own target.
     TweenHandle& setOwner(GameObject* owner);
-    // The component it belongs to, in place of the one that started it; null: it belongs to none.
+    // The component it belongs to, in place of the one that started it; null: it belongs to none. Once that
+    // component is gone a value tween ends, and a tween of a property runs on without that component's callbacks.
     TweenHandle& setOwner(Component* owner);
     bool running() const;
     void cancel();

@@ -158,10 +158,20 @@ void TweenManager::advance() {
         // The list only grows while it runs (cancelled tweens are erased after the loop), so the tween stays.
         TweenData& t = *tweens_[i];
         if (t.finished) continue;
-        if ((t.hasTarget && !t.target) || (t.hasOwner && !t.owner) ||
-            (t.hasOwnerObject && t.ownerObject.expired())) {
-            t.finished = true;  // its object or its owner is gone: end without completion
+        if ((t.hasTarget && !t.target) || (t.hasOwnerObject && t.ownerObject.expired())) {
+            t.finished = true;  // its object is gone: end without completion
             continue;
+        }
+        if (t.hasOwner && !t.owner) {
+            // Its starter is gone: a plain value ends with it; a change of a living object runs on to its end,
+            // without the starter's callbacks.
+            if (t.property == TweenProperty::Value) {
+                t.finished = true;
+                continue;
+            }
+            t.hasOwner = false;
+            t.onUpdate = nullptr;
+            if (!t.hasCompleteOwner) t.onComplete = nullptr;
         }
         // Its callbacks run as its owner, so that what they start belongs to the same component.
         ComponentScope scope(t.owner.get());
@@ -177,7 +187,11 @@ void TweenManager::advance() {
         apply(t, p, applyEase(t.ease, p));
         if (p >= 1.0f) {
             t.finished = true;
-            if (t.onComplete) t.onComplete();
+            if (t.onComplete && !t.hasCompleteOwner) t.onComplete();
+            if (Component* c = t.completeOwner.get(); c && t.onComplete) {
+                ComponentScope target(c);
+                t.onComplete();
+            }
             if (Component* c = t.completeTarget.get()) {
                 ComponentScope target(c);
                 c->call(t.completeMethod);

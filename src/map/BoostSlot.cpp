@@ -70,6 +70,7 @@ void BoostSlot::onEnable() {
     publish();
     published_[static_cast<std::size_t>(boost_)] = this;
     isUsed = false;
+    show(selectedMark, false);
     *k.flag = false;
 }
 
@@ -94,6 +95,7 @@ void BoostSlot::ClickUsed() {
     if (numberBoost == 0) return;
     isUsed = !isUsed;
     setAlpha(itemBoost, isUsed ? 1 : kUnselected);
+    show(selectedMark, isUsed);
     *keys(boost_).flag = isUsed;
 }
 
@@ -128,4 +130,5 @@ void BoostSlot::remapRefs(eng::RefRemap& r) {
     r(UsedBoost);
     r(btnBuyBoost);
     r(popUpBuyBoost);
+    r(selectedMark);
 }

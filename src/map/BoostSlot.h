@@ -40,6 +40,8 @@ public:
     eng::Ref<eng::GameObject> UsedBoost;    // the count badge
     eng::Ref<eng::GameObject> btnBuyBoost;  // shown while none is owned
     eng::Ref<eng::GameObject> popUpBuyBoost;
+    // Shown while the boost is selected, so that the choice reads at a glance; may be empty.
+    eng::Ref<eng::GameObject> selectedMark;
 
     int numberBoost = 0;  // the stock as last read
     bool isUsed = false;

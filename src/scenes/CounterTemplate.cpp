@@ -26,11 +26,20 @@ eng::GameObject* addCupCakeButton(eng::GameObject* parent, eng::Vec3 at) {
     button->transform().localPosition = at;
     button->transform().size = {120, 120};
     button->addComponent<eng::Image>()->sprite = eng::Engine::get().resources().sprite("Order/cupcake_button");
+    // The count of cupcakes left, on a dark badge in the button's corner.
+    eng::GameObject* back = button->createChild("CountBack");
+    back->transform().localPosition = {40, -40, 0};
+    back->transform().size = {56, 44};
+    auto* badge = back->addComponent<eng::Image>();
+    badge->color = {0.2f, 0.18f, 0.25f, 0.9f};
+    badge->raycastTarget = false;
     eng::GameObject* count = button->createChild("textNumber");
     count->transform().localPosition = {40, -40, 0};
-    count->transform().size = {60, 40};
+    count->transform().size = {56, 44};
     auto* text = count->addComponent<eng::Text>();
+    text->fontSize = 30;
     text->alignment = eng::TextAlignment::MiddleCenter;
+    text->raycastTarget = false;
     button->addComponent<CupCake>()->textNumber = text;
     return button;
 }

@@ -132,6 +132,7 @@ void buildGameplayScene(eng::Scene& scene, int restaurant) {
     buildLevelHud(*m, level);
 
     canvas->createChild("Firework");
+    ui::popupsOverControls(canvas);
 
     // The scene's music (its track follows the scene's name) and the mixer holder, which lifts the won
     // screen's mute again at every level start.

@@ -36,8 +36,6 @@ using Kitchen = KitchenParts;
 
 // The panels sort over the level (order 0) and under what they lift (TutorialLift::kOrder).
 constexpr int kPanelOrder = 5;
-// Where a hand stands from the centre of what it points at, as the lifts place theirs.
-constexpr Vec2 kHandOffset{60, -70};
 // Captions stand on the counter, between the kitchen and the customers with their orders.
 constexpr Vec2 kCaptionAt{0, -5};
 
@@ -121,7 +119,7 @@ std::string level(const char* path) { return std::string("Canvas/GameController/
 
 // The hand "hand" with its picture "hand/Image", which carries the ring; hidden until its step shows it.
 void panHand(GameObject* panel, Vec2 pan, bool shown) {
-    GameObject* hand = pointAt(panel, pan + kHandOffset);
+    GameObject* hand = pointAt(panel, pan);
     GameObject* picture = hand->find("Image");
     if (GameObject* ring = hand->find("Circle")) ring->setParent(picture, false);
     picture->setActive(shown);
@@ -142,7 +140,7 @@ void standIn(GameObject* panel, const RestaurantProfile& p, bool taco) {
     // It stands for slot 0 of its line: serving it empties that slot's registry entry.
     serving->_listFoodOrder = taco ? ServingHandler::ListFood::TacoOrder : ServingHandler::ListFood::BurritoOrder;
     serving->PanMeatID = serving->PanSucsageID = 0;
-    pointAt(panel, where + kHandOffset);
+    pointAt(panel, where);
 }
 
 GameObject* buildPanel(GameObject* overlay, int i, const Panel& s, const RestaurantProfile& p, Vec2 panAt) {

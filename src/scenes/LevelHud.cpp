@@ -63,9 +63,11 @@ GameObject* button(GameObject* parent, std::string name, std::string text, Vec2 
     return b->gameObject();
 }
 
-// A popup panel that fills the screen, shades the kitchen behind it and starts hidden.
+// A modal popup panel that fills the screen, shades the kitchen behind it and starts hidden.
 GameObject* panel(GameObject* parent, std::string name) {
-    return ui::hidden(ui::image(parent, std::move(name), {}, {}, {1920, 1080}, kShade)->gameObject());
+    GameObject* popup = ui::image(parent, std::move(name), {}, {}, {1920, 1080}, kShade)->gameObject();
+    ui::modal(popup);
+    return ui::hidden(popup);
 }
 
 // The light card in the middle of a panel, drawn under the panel's contents (which stay the panel's children).
@@ -112,6 +114,7 @@ void buildTopBar(GameManage& m, GameObject* parent) {
     bar->txtCoins = label(barObject, "txtCoins", {-600, 18});
     // The marks sit where the fill stands at each threshold: 0.6, 0.75 and the end of the bar.
     bar->imgCoin = progressBar(barObject, "imgCoin", {-600, -25}, {300, 20}, {1.0f, 0.78f, 0.20f, 1});
+    bar->imgCoin->setFillAmount(0);  // empty at "0/" STAR1, until the counter moves
     bar->imgStar1 = star(barObject, "imgStar1", {-570, -25});
     bar->imgStar2 = star(barObject, "imgStar2", {-525, -25});
     bar->imgStar3 = star(barObject, "imgStar3", {-450, -25});
@@ -228,8 +231,8 @@ void buildWon(GameManage& m, GameObject* parent) {
              {200, 200});
 
     GameObject* box = card(m._gameWin.get(), {1000, 800});
-    caption(box, "Title", "Level complete!", {0, 320}, 60);
-    const Vec2 slots[] = {{-200, 180}, {0, 220}, {200, 180}};
+    caption(box, "Title", "Level complete!", {0, 340}, 60);
+    const Vec2 slots[] = {{-200, 160}, {0, 195}, {200, 160}};
     for (int i = 0; i < 3; ++i) {
         eng::Image* slot = icon(box, "imgStar" + std::to_string(i + 1), "StarEmpty", slots[i], {150, 150});
         ui::hidden(icon(slot->gameObject(), "Star", "StarFull", {}, {150, 150})->gameObject());
@@ -239,11 +242,11 @@ void buildWon(GameManage& m, GameObject* parent) {
     won->littleStar = icon(box, "littleStar", "StarFull", {400, 300}, {60, 60})->gameObject();
 
     // The level's coins, then the second counter on happy-customer and dish goals.
-    icon(box, "coinIcon", "Icon/coin", {-90, 50}, {80, 80});
-    won->txtCoins = caption(box, "txtCoins", "+0", {60, 50}, 56);
+    icon(box, "coinIcon", "Icon/coin", {-90, 30}, {80, 80});
+    won->txtCoins = caption(box, "txtCoins", "+0", {60, 30}, 56);
     won->txtCoins->transform().size = {220, 80};
     ui::hidden(won->txtCoins->gameObject());
-    GameObject* second = ui::node(box, "SecondCounter", {0, -60}, {600, 100});
+    GameObject* second = ui::node(box, "SecondCounter", {0, -70}, {600, 100});
     won->XPicon = icon(second, "XPicon", "Icon/heart", {-90, 0}, {80, 80});
     won->xpRound = ui::hidden(ui::image(second, "xpRound", {}, {60, 0}, {120, 80}, kBarBack)->gameObject());
     won->txtXP = ui::text(second, "txtXP", "0", 52, {60, 0}, {160, 80}, ui::kPaper);
@@ -272,8 +275,13 @@ void buildWon(GameManage& m, GameObject* parent) {
 void buildLevelHud(GameManage& m, GameObject* level) {
     buildGoalPopup(m, level);
     m._gameMission = panel(level, "MissionPanel");
-    m._textMissionDone = ui::text(level, "MissionDone", {}, 32, {820, 380}, {60, 60}, ui::kPaper);
     buildTopBar(m, level);
+    // The claimable missions' count: a badge on the top bar's mission button, which it moves and scales with.
+    GameObject* badge = ui::image(level->find("TopBar/btnMission"), "MissionBadge", "MapScreen/badge", {40, -40},
+                                  {44, 44}, {0.9f, 0.2f, 0.2f, 1})
+                            ->gameObject();
+    badge->getComponent<eng::Image>()->raycastTarget = false;
+    m._textMissionDone = ui::text(badge, "MissionDone", {}, 28, {}, {44, 44}, ui::kPaper);
     buildBoostBadges(level);
     addCupCakeButton(level, {-880, -340, 0});
     buildPause(m, level);

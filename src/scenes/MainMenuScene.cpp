@@ -93,6 +93,7 @@ void buildMainMenuScene(eng::Scene& scene) {
 
     // The settings popup is drawn last, over everything it must keep from clicks.
     settings->setAsLastSibling();
+    ui::popupsOverControls(canvas);
 }
 
 }  // namespace scenes

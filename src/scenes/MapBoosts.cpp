@@ -15,6 +15,7 @@
 #include "map/InfoBoost.h"
 #include "map/ItemBoostShop.h"
 #include "map/NotFireBoost.h"
+#include "scenes/MapBands.h"
 #include "scenes/ObjectSwitch.h"
 #include "scenes/Ui.h"
 
@@ -24,6 +25,7 @@ namespace {
 
 constexpr eng::Color kPanel{1, 0.97f, 0.9f, 1};
 constexpr eng::Color kSlot{0.93f, 0.88f, 0.98f, 1};
+constexpr eng::Color kSelected{0.35f, 0.78f, 0.4f, 1};
 
 struct BoostLook {
     const char* name;
@@ -69,6 +71,12 @@ void buildBoostSlots(eng::GameObject* levelPopup) {
                 ->gameObject();
         BoostSlot* slot = addSlot(o, i);
         o->addComponent<eng::Button>()->onClick.bind(slot, "ClickUsed");
+        // A selected slot turns green with a tick, over its own picture and under the boost's.
+        eng::Image* mark = ui::image(o, "Selected", "Popup/boost-selected", {0, 0}, {130, 130}, kSelected);
+        mark->raycastTarget = false;
+        ui::image(mark->gameObject(), "Tick", "Icon/check", {-42, 42}, {44, 44})->raycastTarget = false;
+        mark->gameObject()->setActive(false);
+        slot->selectedMark = mark->gameObject();
         eng::Image* item = ui::image(o, "Item", look.picture, {0, 12}, {84, 84});
         item->raycastTarget = false;
         slot->itemBoost = item;
@@ -84,7 +92,7 @@ void buildBoostSlots(eng::GameObject* levelPopup) {
                                    ->gameObject();
         buy->setActive(false);
         slot->btnBuyBoost = buy;
-        ui::text(o, "Caption", look.caption, 22, {0, -48}, {128, 30});
+        ui::text(o, "Caption", look.caption, 26, {0, -48}, {160, 32});
         slots[static_cast<std::size_t>(i)] = slot;
     }
     // The buy popups are drawn over every slot.
@@ -98,10 +106,10 @@ void buildBoostSlots(eng::GameObject* levelPopup) {
 
 eng::GameObject* buildBoostShop(eng::GameObject* canvas) {
     eng::GameObject* shop =
-        ui::image(canvas, "BoostShop", "BoostShop/panel", {0, 0}, {1100, 900}, kPanel)->gameObject();
+        ui::image(canvas, "BoostShop", "BoostShop/panel", {0, 0}, {1100, 860}, kPanel)->gameObject();
     auto* controller = shop->addComponent<BoostShopControler>();
-    ui::text(shop, "Title", "Boosts", 64, {0, 380}, {600, 90});
-    ui::button(shop, "btnClose", "Popup/btn-close", "X", {500, 400}, {90, 90}, controller, "closeBoostShop");
+    ui::text(shop, "Title", "Boosts", 64, {0, 360}, {600, 90});
+    ui::button(shop, "btnClose", "Popup/btn-close", "X", {500, 380}, {90, 90}, controller, "closeBoostShop");
 
     eng::GameObject* infoPopup =
         ui::image(shop, "InfoBoost", "Popup/panel", {0, 0}, {700, 380}, {0.98f, 0.93f, 0.8f, 1})->gameObject();
@@ -124,22 +132,26 @@ eng::GameObject* buildBoostShop(eng::GameObject* canvas) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Row& r = rows[i];
         eng::GameObject* o = ui::image(shop, std::string("Row") + std::to_string(i), "BoostShop/row",
-                                       {0, 280.0f - 115 * static_cast<float>(i)}, {1000, 100}, {0.95f, 0.9f, 1, 1})
+                                       {0, 270.0f - 115 * static_cast<float>(i)}, {1000, 100}, {0.95f, 0.9f, 1, 1})
                                  ->gameObject();
         auto* item = o->addComponent<ItemBoostShop>();
         item->kind_Boost = r.kind;
-        item->icon = ui::image(o, "icon", r.picture, {-430, 0}, {80, 80});
-        item->title = ui::text(o, "title", r.title, 38, {-220, 0}, {320, 80});
+        item->icon = ui::image(o, "icon", r.picture, {-440, 0}, {80, 80});
+        item->title = ui::text(o, "title", r.title, 38, {-250, 0}, {300, 80});
         item->infoBoost = infoPopup;
-        ui::button(o, "btnInfo", "BoostShop/btn-info", "?", {20, 0}, {70, 70}, item, "ShowInfo");
+        ui::button(o, "btnInfo", "BoostShop/btn-info", "?", {-50, 0}, {70, 70}, item, "ShowInfo");
         const bool sold = r.kind == KindBoost::Boost1 || r.kind == KindBoost::Boost2 || r.kind == KindBoost::Boost3;
-        if (r.kind == KindBoost::BoostHeart) controller->numberHeart = ui::text(o, "numberHeart", "5", 40, {170, 0}, {120, 80});
+        if (r.kind == KindBoost::BoostHeart)
+            controller->numberHeart = ui::text(o, "numberHeart", "5", 40, {60, 0}, {100, 80});
         if (!sold) continue;
-        item->numberCurrent = ui::text(o, "numberCurrent", "0", 40, {170, 0}, {120, 80});
-        eng::Button* buy = ui::button(o, "buttonBuy", "BoostShop/buy-button-able", "3 for 5 gems", {360, 0}, {250, 80},
+        item->numberCurrent = ui::text(o, "numberCurrent", "0", 40, {60, 0}, {100, 80});
+        // The buy button leaves room at its left end for the lock of a boost not yet unlocked.
+        constexpr eng::Vec2 kBuyAt{310, 0}, kBuySize{360, 80};
+        eng::Button* buy = ui::button(o, "buttonBuy", "BoostShop/buy-button-able", "3 for 5 gems", kBuyAt, kBuySize,
                                       item, "ShowPopUpBuy");
         item->buttonBuy = buy->gameObject();
-        eng::GameObject* lock = ui::image(o, "iConLock", "Popup/lock", {360, 0}, {70, 70})->gameObject();
+        eng::GameObject* lock =
+            ui::image(o, "iConLock", "Popup/lock", {kBuyAt.x - kBuySize.x / 2 + 36, 0}, {56, 56})->gameObject();
         lock->getComponent<eng::Image>()->raycastTarget = false;
         item->iConLock = lock;
     }
@@ -152,7 +164,8 @@ eng::GameObject* buildBoostShop(eng::GameObject* canvas) {
     shop->transform().localScale = {0, 0, 0};
     shop->setActive(false);
 
-    eng::Button* open = ui::button(canvas, "btnBoostShop", "MapScreen/btn-boosts", "Boosts", {800, -450}, {240, 100});
+    eng::Button* open = ui::button(canvas, "btnBoostShop", "MapScreen/btn-boosts", "Boosts", {800, kMapControlsY},
+                                    {240, kMapControlHeight});
     auto* opener = open->gameObject()->addComponent<ObjectSwitch>();
     opener->show.push_back(shop);
     open->onClick.bind(opener, "Switch");

@@ -20,6 +20,7 @@
 #include "map/myRewardsGems.h"
 #include "map/showMyRewards.h"
 #include "map/watchVideoForEarn.h"
+#include "scenes/MapBands.h"
 #include "scenes/ObjectSwitch.h"
 #include "scenes/RowStack.h"
 #include "scenes/Ui.h"
@@ -172,16 +173,17 @@ void buildVideoRewards(eng::GameObject* canvas, TopBarMap* top, BuyHeart* buyHea
 namespace {
 
 void missions(eng::GameObject* canvas, MapController* controller) {
-    Popup p = popup(canvas, "Missions", {1400, 960}, "Missions");
+    // The board stands between the top bar and the map's buttons, which would otherwise cover its last row.
+    Popup p = popup(canvas, "Missions", {1400, 840}, "Missions");
     auto* list = p.root->addComponent<MisionManage>();
-    auto* rows = ui::node(p.panel, "Grid", {0, -40}, {1300, 800});
+    auto* rows = ui::node(p.panel, "Grid", {0, -40}, {1300, 760});
     auto* stack = rows->addComponent<RowStack>();
-    stack->top = 340;
-    stack->spacing = 78;
+    stack->top = 320;
+    stack->spacing = 72;
     list->_Grid = rows;
 
     // The row template, hidden beside the grid: in progress shows the inactive claim button.
-    eng::GameObject* row = ui::image(p.panel, "MissionRow", "Mission/row", {0, 0}, {1300, 70}, kRow)->gameObject();
+    eng::GameObject* row = ui::image(p.panel, "MissionRow", "Mission/row", {0, 0}, {1300, 66}, kRow)->gameObject();
     auto* info = row->addComponent<MissionInfo>();
     info->txtMissionName = ui::text(row, "txtMissionName", "", 30, {-250, 12}, {760, 40});
     info->txtMissionContent = ui::text(row, "txtMissionContent", "", 24, {-250, -16}, {760, 34});
@@ -204,9 +206,10 @@ void missions(eng::GameObject* canvas, MapController* controller) {
     auto* button = canvas->createChild("MissionButton")->addComponent<missionBtnController>();
     button->misson = p.root;
     closeButton(p, button, "ClosePopup");
-    eng::Button* open = ui::button(canvas, "btnMission", "MapScreen/btn-mission", "Missions", {-820, -370}, {240, 100},
+    eng::Button* open = ui::button(canvas, "btnMission", "MapScreen/btn-mission", "Missions", {-540, kMapControlsY},
+                                   {240, kMapControlHeight},
                                    button, "missonClick");
-    eng::GameObject* badge = ui::image(open->gameObject(), "Badge", "MapScreen/badge", {105, 40}, {56, 56},
+    eng::GameObject* badge = ui::image(open->gameObject(), "Badge", "MapScreen/badge", {100, 17}, {56, 56},
                                        {0.9f, 0.2f, 0.2f, 1})
                                  ->gameObject();
     badge->getComponent<eng::Image>()->raycastTarget = false;
@@ -236,8 +239,8 @@ void gifts(eng::GameObject* canvas) {
 }  // namespace
 
 void buildMapRewards(eng::GameObject* canvas, TopBarMap* top, BuyHeart* buyHeart, MapController* controller) {
-    eng::GameObject* open = ui::button(canvas, "btnFreeRewards", "MapScreen/btn-free", "Free coins", {-820, -250},
-                                       {240, 100})
+    eng::GameObject* open = ui::button(canvas, "btnFreeRewards", "MapScreen/btn-free", "Free coins",
+                                       {-820, kMapControlsY}, {240, kMapControlHeight})
                                 ->gameObject();
     missions(canvas, controller);
     freeRewards(canvas);

@@ -12,6 +12,7 @@
 #include "map/TutorialMap.h"
 #include "scenes/LevelButton.h"
 #include "scenes/MapBoosts.h"
+#include "scenes/PlaceOver.h"
 #include "scenes/Ui.h"
 
 namespace scenes {
@@ -21,7 +22,6 @@ namespace {
 constexpr eng::Color kShade{0, 0, 0, 0.35f};
 constexpr eng::Color kBox{1, 0.97f, 0.9f, 1};
 constexpr eng::Color kSeeThrough{1, 1, 1, 0.15f};
-constexpr float kLevelPopupY = -30;  // the level popup's centre on the canvas
 
 struct Step {
     const char* message;
@@ -33,7 +33,8 @@ struct Step {
 // Above the level popup, whose controls the steps point at.
 constexpr eng::Vec2 kOverPopup{0, 475};
 // Where the level popup's controls sit on the canvas.
-constexpr eng::Vec2 kPlayAt{160, -415}, kUpgradeAt{-200, -415};
+constexpr eng::Vec2 kPlayAt{kLevelPlayAt.x, kLevelPopupY + kLevelPlayAt.y};
+constexpr eng::Vec2 kUpgradeAt{kLevelUpgradeAt.x, kLevelPopupY + kLevelUpgradeAt.y};
 
 eng::GameObject* panel(eng::GameObject* root, TutorialMap* tutorial, int i, const Step& s) {
     eng::GameObject* p =
@@ -83,10 +84,18 @@ std::unique_ptr<eng::GameObject> makeTutorialMapTemplate() {
         case 0: control(p, s)->onClick.bind(tutorial, "SetStep", eng::Arg{1}); break;
         case 1:
         case 2: {
-            // A copy of the level's button: tapping it opens that level as the map's own button would.
+            // A copy of the level's button over the map's own: tapping it opens that level as the map's button
+            // would.
+            const std::string real = "Canvas/Viewport/Offset/Grid/Level" + std::to_string(i);
             DragSelectLevel* copy = levelButton(p, i, {0, 0});
             copy->gameObject()->transform().localScale = {1.4f, 1.4f, 1};
-            ui::image(p, "hand", "Tutorial/hand", {70, -80}, {110, 110});
+            copy->gameObject()->addComponent<PlaceOver>()->path = real;
+            // It shows the open level it leads to.
+            copy->gameObject()->find("Texts/Lock")->setActive(false);
+            copy->gameObject()->find("Texts/Number")->setActive(true);
+            auto* hand = ui::image(p, "hand", "Tutorial/hand", {}, {110, 110})->gameObject()->addComponent<PlaceOver>();
+            hand->path = real;
+            hand->offset = {70, -80};
             break;
         }
         case 3: control(p, s)->onClick.bind(tutorial, "ClickPlay"); break;

@@ -1,11 +1,14 @@
 // UI object builders for the scenes.
 #include "scenes/Ui.h"
 
+#include <vector>
+
 #include "core/ModalPopup.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Graphic.h"
 #include "engine/Image.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
@@ -84,6 +87,33 @@ ModalPopup* modal(eng::GameObject* popup) {
         guard->shield = shield;
     }
     return guard;
+}
+
+namespace {
+
+bool draws(const eng::GameObject* o) {
+    if (o->getComponent<eng::Graphic>()) return true;
+    for (std::size_t i = 0; i < o->childCount(); ++i)
+        if (draws(o->child(i))) return true;
+    return false;
+}
+
+}  // namespace
+
+void popupsOverControls(eng::GameObject* root, eng::GameObject* from) {
+    for (std::size_t i = 0; i < root->childCount(); ++i) popupsOverControls(root->child(i), from);
+    std::size_t first = root->childCount();
+    for (std::size_t i = 0; i < root->childCount() && first == root->childCount(); ++i)
+        if (root->child(i)->getComponent<ModalPopup>()) first = i;
+    if (first == root->childCount()) return;
+    if (from && from->parent() == root && static_cast<std::size_t>(from->siblingIndex()) < first)
+        first = static_cast<std::size_t>(from->siblingIndex());
+    std::vector<eng::GameObject*> controls;
+    for (std::size_t i = first + 1; i < root->childCount(); ++i) {
+        eng::GameObject* c = root->child(i);
+        if (!c->getComponent<ModalPopup>() && draws(c)) controls.push_back(c);
+    }
+    for (eng::GameObject* c : controls) c->setSiblingIndex(static_cast<int>(first++));
 }
 
 }  // namespace scenes::ui

@@ -37,8 +37,15 @@ eng::Button* button(eng::GameObject* parent, std::string name, std::string sprit
 eng::Text* captionOf(eng::Button* button);
 // Makes a popup modal (see ModalPopup): a clear shield over the whole screen as its first child, so that what
 // lies behind takes no clicks while it is shown, and controls that ignore clicks once its closing starts. Call it
-// when the popup's tree is built; draw the popup after what it covers.
+// when the popup's tree is built; popupsOverControls draws the popups after what they cover.
 ModalPopup* modal(eng::GameObject* popup);
+
+// Puts every control built after a modal popup under the popups, wherever the tree was built in another order:
+// below `root` (itself included), the children that draw something and come after the first modal child move,
+// in their order, to just before it (or before `from`, a backdrop of the popups, when given). Objects that draw
+// nothing (controllers, tutorial holders filled later) keep their place. Call it once the scene's popups and
+// controls are built and before the tutorials that must stay over the popups.
+void popupsOverControls(eng::GameObject* root, eng::GameObject* from = nullptr);
 
 // The object, hidden (its activation runs when it is first shown).
 eng::GameObject* hidden(eng::GameObject* object);

@@ -91,18 +91,22 @@ Popup buildPopup(eng::GameObject* canvas, int restaurant) {
     UpgradePopup* info = addPopup(popup, restaurant);
     info->bgBlack = shade;
     info->nameItem = ui::text(popup, "nameItem", "", 60, {0, 220}, {820, 90});
-    ui::text(popup, "Now", "Now", 34, {-220, 130}, {300, 50});
-    ui::text(popup, "Next", "Next", 34, {220, 130}, {300, 50});
+    // A caption column on the left names what each row's two values are.
+    constexpr float kCaptionX = -290, kNowX = -30, kArrowX = 120, kNextX = 270;
+    ui::text(popup, "Now", "Now", 34, {kNowX, 130}, {220, 50});
+    ui::text(popup, "Next", "Next", 34, {kNextX, 130}, {220, 50});
     Popup out{popup, info, nullptr, nullptr, nullptr, nullptr};
-    out.txt1 = ui::text(popup, "txt1", "", 64, {-220, 60}, {300, 90});
-    ui::text(popup, "Arrow", ">", 64, {0, 60}, {100, 90});
-    out.txt2 = ui::text(popup, "txt2", "", 64, {220, 60}, {300, 90}, kPriceOn);
+    info->valueCaption = ui::text(popup, "Caption", "", 34, {kCaptionX, 60}, {280, 90});
+    out.txt1 = ui::text(popup, "txt1", "", 64, {kNowX, 60}, {220, 90});
+    ui::text(popup, "Arrow", ">", 64, {kArrowX, 60}, {80, 90});
+    out.txt2 = ui::text(popup, "txt2", "", 64, {kNextX, 60}, {220, 90}, kPriceOn);
     // Count tiles show the count above and the rank values (a pan's cook time) here.
     eng::GameObject* row = ui::node(popup, "CountRow", {0, -40}, {820, 90});
     info->countRow = row;
-    out.txt3 = ui::text(row, "txt3", "", 48, {-220, 0}, {300, 90});
-    ui::text(row, "Arrow", ">", 48, {0, 0}, {100, 90});
-    out.txt4 = ui::text(row, "txt4", "", 48, {220, 0}, {300, 90}, kPriceOn);
+    info->countRowCaption = ui::text(row, "Caption", "", 34, {kCaptionX, 0}, {280, 90});
+    out.txt3 = ui::text(row, "txt3", "", 48, {kNowX, 0}, {220, 90});
+    ui::text(row, "Arrow", ">", 48, {kArrowX, 0}, {80, 90});
+    out.txt4 = ui::text(row, "txt4", "", 48, {kNextX, 0}, {220, 90}, kPriceOn);
     info->priceText = ui::text(popup, "Price", "", 40, {0, -115}, {820, 60});
     ui::button(popup, "btnUpgrade", "Popup/btn-green", "Upgrade", {-170, -220}, {300, 110}, info, "Upgrade");
     ui::button(popup, "btnClose", "Popup/btn-red", "Close", {170, -220}, {300, 110}, info, "Closed");
@@ -161,7 +165,8 @@ void buildTile(eng::GameObject* board, const UpgradeProduct& product, std::strin
     ui::image(gems, "Gem", "Icon/gem", {-22, 0}, {36, 36});
     tile->txtPriceGem = ui::text(gems, "txtPriceGem", "", 34, {18, 0}, {50, 70}, ui::kPaper);
 
-    eng::GameObject* lock = ui::image(o, "Lock", "Upgrade/lock", {150, 50}, {70, 70})->gameObject();  // child 7
+    // The lock stands in the corner left of the caption, clear of even the longest names.
+    eng::GameObject* lock = ui::image(o, "Lock", "Upgrade/lock", {-165, 55}, {56, 56})->gameObject();  // child 7
     lock->setActive(false);
     tile->iconLock = lock;
 }
@@ -238,6 +243,7 @@ void buildUpgradeScene(eng::Scene& scene, int restaurant) {
     }
     // The top bar's free gem, as on the map, over the tiles and the purchase popup.
     buildVideoRewards(canvas, top, nullptr);
+    ui::popupsOverControls(canvas);
     if (restaurant == 1) buildTutorial(canvas, popup);
 }
 

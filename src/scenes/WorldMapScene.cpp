@@ -22,6 +22,7 @@
 #include "map/TeleportWorldBack.h"
 #include "map/TopBarMap.h"
 #include "scenes/LevelButton.h"
+#include "scenes/MapBands.h"
 #include "scenes/MapBoosts.h"
 #include "scenes/MapRewards.h"
 #include "scenes/ObjectSwitch.h"
@@ -36,6 +37,10 @@ constexpr int kRows = 5;          // buttons in a column of the path
 constexpr float kColumn = 200;    // distance between columns
 constexpr float kRowStep = 150;   // distance between buttons in a column
 constexpr float kButton = 110;
+// The ground runs from above the fixed buttons' band to the top bar; the restaurant labels stand in its strip
+// above the first row of levels.
+constexpr float kGroundY = 5, kGroundHeight = 830;
+constexpr float kLabelY = 383 - kGroundY;
 
 // How a map lays out its levels: the first level it shows, the column of that level's x, and the offset of the
 // grid under the screen's centre (the scroll table puts the next level's button there).
@@ -73,7 +78,8 @@ DragSelectLevel* levelButton(eng::GameObject* parent, int level, eng::Vec2 at) {
     eng::GameObject* o = picture->gameObject();
     o->addComponent<eng::Button>();
     eng::GameObject* texts = ui::node(o, "Texts", {0, 0}, {kButton, kButton});
-    ui::text(texts, "Lock", std::to_string(level), 34, {0, 0}, {kButton, kButton}, {0.45f, 0.45f, 0.5f, 1});
+    // A locked button's picture is the padlock: its number stands below it, where an open level shows its stars.
+    ui::text(texts, "Lock", std::to_string(level), 30, {0, -78}, {kButton, 40}, ui::kInk);
     ui::text(texts, "Number", std::to_string(level), 44, {0, 0}, {kButton, kButton}, ui::kInk)
         ->gameObject()
         ->setActive(false);
@@ -96,10 +102,10 @@ void restaurantGround(eng::GameObject* grid, const MapLayout& m, LoadData* list)
         float from = buttonAt(m, profile.firstLevel).x - kColumn / 2;
         float to = buttonAt(m, profile.lastLevel).x + kColumn / 2;
         eng::GameObject* ground =
-            ui::image(grid, "Restaurant" + std::to_string(r), "MapScreen/ground", {(from + to) / 2, -20},
-                      {to - from, 900}, kRestaurantColour[static_cast<std::size_t>(r - 1)])
+            ui::image(grid, "Restaurant" + std::to_string(r), "MapScreen/ground", {(from + to) / 2, kGroundY},
+                      {to - from, kGroundHeight}, kRestaurantColour[static_cast<std::size_t>(r - 1)])
                 ->gameObject();
-        ui::text(ground, "Name", "Restaurant " + std::to_string(r), 40, {-(to - from) / 2 + 190, -410}, {360, 60});
+        ui::text(ground, "Name", "Restaurant " + std::to_string(r), 36, {-(to - from) / 2 + 190, kLabelY}, {360, 56});
         // Restaurant 1's upgrades open from the level popup; the others have their own map button.
         static constexpr std::array<const char*, 7> routes{"",
                                                            "ScreenUpgrade1",
@@ -109,8 +115,8 @@ void restaurantGround(eng::GameObject* grid, const MapLayout& m, LoadData* list)
                                                            "ScreenUpgrade6",
                                                            "ScreenUpgrade7"};
         if (r > 1)
-            ui::button(ground, "btnUpgrade", "MapScreen/btn-upgrade", "Upgrades", {(to - from) / 2 - 150, -410},
-                       {260, 70}, list, routes[static_cast<std::size_t>(r - 1)]);
+            ui::button(ground, "btnUpgrade", "MapScreen/btn-upgrade", "Upgrades", {(to - from) / 2 - 150, kLabelY},
+                       {240, 60}, list, routes[static_cast<std::size_t>(r - 1)]);
     }
 }
 
@@ -172,7 +178,8 @@ LevelScreen* levelPopup(eng::GameObject* canvas, LoadData* list) {
     eng::Image* blue = backdrop(canvas, "Blue");
     blue->setEnabled(false);
     eng::GameObject* popup =
-        ui::image(canvas, "LevelScreen", "level-panel-R1", {0, -30}, {1000, 900}, {1, 0.97f, 0.9f, 1})->gameObject();
+        ui::image(canvas, "LevelScreen", "level-panel-R1", {0, kLevelPopupY}, {1000, 860}, {1, 0.97f, 0.9f, 1})
+            ->gameObject();
     auto* screen = popup->addComponent<LevelScreen>();
     screen->blue = blue;
     screen->bgLvlSelect = popup;
@@ -194,20 +201,20 @@ LevelScreen* levelPopup(eng::GameObject* canvas, LoadData* list) {
     screen->finish = ui::text(goal, "finish", "0", 48, {290, 0}, {140, 70});
     for (int r = 1; r <= RestaurantProfile::count; ++r) {
         eng::GameObject* panel = ui::image(popup, "R" + std::to_string(r) + "_Prefab",
-                                           "MapScreen/restaurant" + std::to_string(r), {0, -130}, {600, 110},
+                                           "MapScreen/restaurant" + std::to_string(r), {0, -110}, {600, 100},
                                            kRestaurantColour[static_cast<std::size_t>(r - 1)])
                                      ->gameObject();
         ui::text(panel, "Name", "Restaurant " + std::to_string(r), 44, {0, 0}, {560, 90});
         panel->setActive(r == 1);
         screen->R_Prefab[static_cast<std::size_t>(r - 1)] = panel;
     }
-    ui::button(popup, "btnPlay", "Popup/btn-green", "Play", {160, -385}, {300, 120}, screen, "Play");
+    ui::button(popup, "btnPlay", "Popup/btn-green", "Play", kLevelPlayAt, {300, 110}, screen, "Play");
     eng::GameObject* upgrade =
-        ui::button(popup, "btnUpgrade", "Popup/btn-upgrade", "Upgrade", {-200, -385}, {300, 120}, list,
+        ui::button(popup, "btnUpgrade", "Popup/btn-upgrade", "Upgrade", kLevelUpgradeAt, {300, 110}, list,
                    "ScreenUpgrade")
             ->gameObject();
     screen->buttonUpgrade = upgrade;
-    eng::GameObject* lock = ui::image(popup, "lockUpgrade", "Popup/lock", {-200, -385}, {300, 120})->gameObject();
+    eng::GameObject* lock = ui::image(popup, "lockUpgrade", "Popup/lock", kLevelUpgradeAt, {300, 110})->gameObject();
     lock->setActive(false);
     screen->lockUpgrade = lock;
     ui::button(popup, "btnClose", "Popup/btn-close", "X", {450, 350}, {90, 90}, screen, "Closed");
@@ -290,11 +297,11 @@ void buildWorldMapScene(eng::Scene& scene, int map) {
     if (map == 1) {
         eng::GameObject* gate = ui::node(grid, "Teleport", {buttonAt(layout, 160).x + 240, 0}, {240, 240});
         auto* teleport = gate->addComponent<TeleportWorld>();
-        ui::button(gate, "btnTeleport", "MapScreen/teleport", "World 2 >", {0, 0}, {240, 160}, teleport, "NextScene");
+        ui::button(gate, "btnTeleport", "MapScreen/teleport", "World 2 >", {0, 0}, {300, 120}, teleport, "NextScene");
     } else {
         eng::GameObject* gate = ui::node(grid, "TeleportBack", {buttonAt(layout, 161).x - 240, 0}, {240, 240});
         auto* teleport = gate->addComponent<TeleportWorldBack>();
-        ui::button(gate, "btnTeleport", "MapScreen/teleport", "< World 1", {0, 0}, {240, 160}, teleport,
+        ui::button(gate, "btnTeleport", "MapScreen/teleport", "< World 1", {0, 0}, {300, 120}, teleport,
                    "NextScene");
     }
 
@@ -308,10 +315,11 @@ void buildWorldMapScene(eng::Scene& scene, int map) {
     map_->audioWave->setLoop(true);
     if (map == 2)
         ui::button(grid, "btnComingSoon", "MapScreen/coming-soon", "More soon", {buttonAt(layout, 280).x + 260, 0},
-                   {240, 160}, map_, "callComingSoon");
+                   {300, 120}, map_, "callComingSoon");
 
-    ui::text(canvas, "Title", map == 1 ? "World 1" : "World 2", 56, {-760, 370}, {400, 80}, ui::kPaper);
-    eng::GameObject* dev = ui::node(canvas, "Developer", {-800, -480}, {300, 80});
+    ui::text(canvas, "Title", map == 1 ? "World 1" : "World 2", 56, {300, kMapControlsY}, {400, kMapControlHeight},
+             ui::kPaper);
+    eng::GameObject* dev = ui::node(canvas, "Developer", {-260, kMapControlsY}, {300, kMapControlHeight});
     ui::button(dev, "btnResetGame", "MainMenu/btn-small", "Reset Game", {0, 0}, {260, 70},
                dev->addComponent<ResetGame>(), "ReSetgame");
 
@@ -322,6 +330,7 @@ void buildWorldMapScene(eng::Scene& scene, int map) {
     top->buyHeart = buyHeart->gameObject();
     buildMapRewards(canvas, top, buyHeart, map_);
     buildBoostShop(canvas);
+    ui::popupsOverControls(canvas, canvas->find("Blue"));
     // The map tutorial, which the controller makes, covers everything.
     controller->setAsLastSibling();
 }

@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "level/GameManage.h"
 #include "stations/BurritoStation.h"
+#include "stations/PanPictures.h"
 #include "stations/StationKit.h"
 
 using GS = GameSetting;
@@ -66,7 +67,7 @@ void BurritoClock::expire() {
 void BurritoClock::meatPhaseEnded(BurritoStation& pan) {
     const std::string folder(profile().baseFolder);
     if (!pan.MeatCompletel) {
-        Kit::setSprite(img.get(), folder + "/meat_2");
+        Kit::setSprite(img.get(), folder + std::string(PanPictures::tacoMeat.done));
         burnLook();
         pan.MeatCompletel = true;
         tutorial().moveTo(profile().flow == KitchenFlow::ThreeStageBurrito ? 13 : 12);
@@ -77,7 +78,7 @@ void BurritoClock::meatPhaseEnded(BurritoStation& pan) {
         hide();
         return;
     }
-    burnFood(pan, "Meat", folder + "/meat_3");
+    burnFood(pan, "Meat", folder + std::string(PanPictures::tacoMeat.burnt));
     pan.MeatCompletel = false;
 }
 
@@ -90,7 +91,8 @@ void BurritoClock::burritoPhaseEnded(BurritoStation& pan) {
     if (done >= 1 && done >= entry) {
         // The last started stage's burn window is over. The tutorial's burrito never burns: its clock runs on.
         if (tutorial().runs()) return;
-        burnFood(pan, "Burrito", folder + (pan.CheeseComplete ? "/burrito_burn2" : "/burrito_burn"));
+        burnFood(pan, "Burrito",
+                 folder + std::string(pan.CheeseComplete ? PanPictures::cheese.burnt : PanPictures::burrito.burnt));
         pan.BurritoComplete = pan.CheeseComplete = pan.ChilliComplete = false;
         return;
     }
@@ -99,9 +101,9 @@ void BurritoClock::burritoPhaseEnded(BurritoStation& pan) {
     const int stage = done + 1;
     if (stage > 1) stopAnimation(img.get());
     switch (stage) {
-    case 1: Kit::setSprite(img.get(), folder + "/burrito_2"); break;
-    case 2: Kit::setSprite(img.get(), folder + "/burrito_6"); break;
-    default: Kit::setSprite(img.get(), "Restaurant2/Up1/cook-anim-pizza__9"); break;
+    case 1: Kit::setSprite(img.get(), folder + std::string(PanPictures::burrito.done)); break;
+    case 2: Kit::setSprite(img.get(), folder + std::string(PanPictures::cheese.done)); break;
+    default: Kit::setSprite(img.get(), std::string(PanPictures::chilli.done)); break;
     }
     burnLook();
     (stage == 1 ? pan.BurritoComplete : stage == 2 ? pan.CheeseComplete : pan.ChilliComplete) = true;

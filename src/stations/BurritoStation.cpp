@@ -8,11 +8,14 @@
 #include "core/GameSetting.h"
 #include "core/RestaurantProfile.h"
 #include "core/SoundManager.h"
+#include "dishes/ToppingSet.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "level/GameManage.h"
 #include "stations/CookClock.h"
+#include "stations/PanPictures.h"
+#include "stations/PlatePictures.h"
 #include "stations/StationKit.h"
 
 using GS = GameSetting;
@@ -117,7 +120,7 @@ bool BurritoStation::startPan(bool round) {
     GameManage* m = Manage();
     if (!m) return false;
     // In the tutorial the clock keeps the size the tutorial gave it.
-    eng::GameObject* clock = Kit::startPan(*m, round, base(round ? "/burrito_1" : "/meat_1"), !tutorial().runs());
+    eng::GameObject* clock = Kit::startPan(*m, round, base(round ? PanPictures::burrito.cooking : PanPictures::tacoMeat.cooking), !tutorial().runs());
     if (!clock) return false;
     if (round) stopAnimation(clock->parent());
     const GS::Restaurant& fields = *GS::restaurant(restaurant());
@@ -173,7 +176,7 @@ void BurritoStation::cheesePressed() {
     }
     // Restaurants 3 and 4 lay the cheese on a bare burrito plate.
     GameManage* m = Manage();
-    const std::string cheese = upgraded(GS::restaurant(restaurant())->level(L::BurritoUp), "/burrito_0");
+    const std::string cheese = upgraded(GS::restaurant(restaurant())->level(L::BurritoUp), PlatePictures::cheeseOnBase);
     if (eng::GameObject* plate = m ? Kit::advancePlate(*m, true, 1, kCheeseOnPlate, cheese) : nullptr) {
         Kit::platePop(plate);
         sound().Sound_Cheese();
@@ -182,7 +185,7 @@ void BurritoStation::cheesePressed() {
 
 void BurritoStation::tacoShellPressed() {
     GameManage* m = Manage();
-    const std::string shell = upgraded(GS::restaurant(restaurant())->level(L::TacoUp), "/taco_0");
+    const std::string shell = upgraded(GS::restaurant(restaurant())->level(L::TacoUp), PlatePictures::shellOnBase);
     if (eng::GameObject* plate = m ? Kit::advancePlate(*m, false, 1, 2, shell) : nullptr) {
         Kit::platePop(plate);
         sound().Sound_TapFood();
@@ -196,7 +199,7 @@ void BurritoStation::roundPanPressed() {
     if (stagesDone() >= burritoStages()) {
         // Restaurants 3 and 4 put the burrito on the cheese; the others on a bare plate.
         const int wanted = profile().flow == KitchenFlow::CheeseOnPlate ? kCheeseOnPlate : 1;
-        const std::string burrito = upgraded(GS::restaurant(restaurant())->level(L::BurritoUp), "/burrito_1");
+        const std::string burrito = upgraded(GS::restaurant(restaurant())->level(L::BurritoUp), ToppingSet::of(0).burrito.picture);
         if (foodOntoPlate(*m, true, wanted, 2, burrito, profile().codeBase + 1))
             BurritoComplete = CheeseComplete = ChilliComplete = false;
         tutorial().moveTo(restaurant2 ? 8 : 6);
@@ -213,7 +216,7 @@ void BurritoStation::squarePanPressed() {
         const bool restaurant2 = profile().flow == KitchenFlow::ThreeStageBurrito;
         const int wanted = restaurant2 ? 1 : 2;
         const std::string taco = upgraded(GS::restaurant(restaurant())->level(L::TacoUp),
-                                          restaurant2 ? "/pasta-1" : "/taco_1");
+                                          restaurant2 ? PlatePictures::meatOnBase : ToppingSet::of(0).taco.picture);
         if (foodOntoPlate(*m, false, wanted, wanted + 1, taco, restaurant2 ? kTacoMeatCode : profile().codeBase + 7))
             MeatCompletel = false;
         tutorial().moveTo(restaurant2 ? 14 : 13);
@@ -237,7 +240,7 @@ bool BurritoStation::foodOntoPlate(GameManage& m, bool round, int from, int to, 
 void BurritoStation::placePlate(bool burrito) {
     GameManage* m = Manage();
     if (eng::GameObject* plate =
-            m ? Kit::advancePlate(*m, burrito, 0, 1, base(burrito ? "/dish_burrito" : "/dish")) : nullptr) {
+            m ? Kit::advancePlate(*m, burrito, 0, 1, base(burrito ? PlatePictures::burritoBase : PlatePictures::tacoBase)) : nullptr) {
         Kit::platePop(plate);
         sound().Sound_Dish();
     }

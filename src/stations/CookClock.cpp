@@ -32,10 +32,10 @@ void CookClock::remapRefs(eng::RefRemap& r) {
     r(audio);
 }
 
-void CookClock::setFaces(const char* face, const char* empty, const char* full) {
-    StationKit::setSprite(imgClock.get(), face);
-    StationKit::setSprite(imgClockEmpty.get(), empty);
-    StationKit::setSprite(imgClockFull.get(), full);
+void CookClock::setFaces(const Faces& faces) {
+    StationKit::setSprite(imgClock.get(), faces.face);
+    StationKit::setSprite(imgClockEmpty.get(), faces.empty);
+    StationKit::setSprite(imgClockFull.get(), faces.full);
 }
 
 void CookClock::onEnable() {
@@ -43,9 +43,9 @@ void CookClock::onEnable() {
     isDone = false;
     if (eng::Image* full = imgClockFull.get()) full->setFillAmount(0);
     if (GameConstan::fastCooking)
-        setFaces("clock3", "clock3-empty", "clock3-full");
+        setFaces(kFastFaces);
     else
-        setFaces("clock1", "clock1_empty", "clock1_full");
+        setFaces(kCookingFaces);
     if (eng::AudioSource* a = audio.get()) {
         a->setClip(sound_cooking);
         // Drink clocks sit in a glass named "Coke": their pouring sound plays once.
@@ -90,7 +90,7 @@ void CookClock::burnLook() {
         hide();
         return;
     }
-    setFaces("clock2", "clock2_empty", "clock2_full");
+    setFaces(kBurnFaces);
     if (eng::Image* full = imgClockFull.get()) full->setFillAmount(0);
 }
 

@@ -29,6 +29,16 @@ public:
     bool isSound_done = false;  // not used
     eng::Ref<GameManage> _manage;
 
+    // The clock's sprites by stage: the face, the empty dial and the dial that fills.
+    struct Faces {
+        const char* face;
+        const char* empty;
+        const char* full;
+    };
+    static constexpr Faces kCookingFaces{"clock1", "clock1_empty", "clock1_full"};
+    static constexpr Faces kFastFaces{"clock3", "clock3-empty", "clock3-full"};  // under the half-time boost
+    static constexpr Faces kBurnFaces{"clock2", "clock2_empty", "clock2_full"};  // the burn window
+
     GameManage* Manage();
     float fill() const;
     // The cook time of the clock on `clock`, when it has one.
@@ -61,6 +71,6 @@ protected:
     virtual int* servingCode(eng::GameObject* on) const = 0;
 
 private:
-    void setFaces(const char* face, const char* empty, const char* full);
+    void setFaces(const Faces& faces);
     void playDone();
 };

@@ -4,11 +4,13 @@
 #include "core/GameConstan.h"
 #include "core/GameSetting.h"
 #include "core/SoundManager.h"
+#include "dishes/DropFood.h"
 #include "engine/MethodTable.h"
 #include "level/TutorialState.h"
 #include "level/GameManage.h"
 #include "platform/Log.h"
 #include "stations/CookClock.h"
+#include "stations/PanPictures.h"
 #include "stations/StationKit.h"
 
 using GS = GameSetting;
@@ -66,7 +68,8 @@ void DragButton::startPan(bool round) {
     GameManage* m = Manage();
     if (!m) return;
     const std::string sprite =
-        round ? Kit::art(kArt, GS::MeatUp, "/meat1") : Kit::art(kArt, GS::SausageUp, "/sausage1");
+        round ? Kit::art(kArt, GS::MeatUp, PanPictures::patty.cooking)
+              : Kit::art(kArt, GS::SausageUp, PanPictures::sausage.cooking);
     // In the tutorial the patty's clock keeps the size the tutorial gave it.
     eng::GameObject* clock = Kit::startPan(*m, round, sprite, !round || !TutorialState<1>::isTutorial);
     if (!clock) return;
@@ -80,8 +83,9 @@ void DragButton::startPan(bool round) {
 void DragButton::placeBun(bool burger) {
     GameManage* m = Manage();
     eng::GameObject* plate =
-        m ? Kit::advancePlate(*m, burger, 0, 1,
-                              burger ? Kit::art(kArt, GS::BurgerUp, "/burger1") : Kit::art(kArt, GS::HotdogUp, "/hd1"))
+        m ? Kit::advancePlate(*m, burger, 0, DropFood::kBurgerBun.state,
+                              burger ? Kit::art(kArt, GS::BurgerUp, DropFood::kBurgerBun.picture)
+                                     : Kit::art(kArt, GS::HotdogUp, DropFood::kHotdogBun.picture))
           : nullptr;
     if (!plate) return;
     sound().Sound_TapFood();
@@ -94,8 +98,9 @@ void DragButton::roundPanPressed() {
     const int p = PanMeatID;
 
     if (MeatCompletel) {
-        if (eng::GameObject* plate = Kit::advancePlate(*m, true, 1, 2, Kit::art(kArt, GS::BurgerUp, "/burger2"))) {
-            Kit::setServingCode(plate, 1);
+        if (eng::GameObject* plate = Kit::advancePlate(*m, true, DropFood::kBurgerBun.state, DropFood::kBurger.state,
+                                                         Kit::art(kArt, GS::BurgerUp, DropFood::kBurger.picture))) {
+            Kit::setServingCode(plate, DropFood::kBurger.code);
             sound().Sound_TapFood();
             MeatCompletel = false;
             Kit::clearPan(*m, true, p);
@@ -121,9 +126,10 @@ void DragButton::squarePanPressed() {
     const int p = PanSucsageID;
 
     if (SucsageComplete) {
-        eng::GameObject* plate = Kit::advancePlate(*m, false, 1, 2, Kit::art(kArt, GS::HotdogUp, "/hd6"));
+        eng::GameObject* plate = Kit::advancePlate(*m, false, DropFood::kHotdogBun.state, DropFood::kHotdog.state,
+                                                     Kit::art(kArt, GS::HotdogUp, DropFood::kHotdog.picture));
         if (!plate) return;
-        Kit::setServingCode(plate, 6);
+        Kit::setServingCode(plate, DropFood::kHotdog.code);
         sound().Sound_TapFood();
         SucsageComplete = false;
         Kit::clearPan(*m, false, p);

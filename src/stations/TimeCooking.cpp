@@ -8,6 +8,7 @@
 #include "level/TutorialState.h"
 #include "level/GameManage.h"
 #include "stations/DragButton.h"
+#include "stations/PanPictures.h"
 #include "stations/StationArt.h"
 #include "stations/StationKit.h"
 
@@ -52,8 +53,8 @@ void TimeCooking::panPhaseEnded() {
     bool& cooked = patty ? pan->MeatCompletel : pan->SucsageComplete;
 
     if (!cooked) {
-        Kit::setSprite(img.get(), patty ? Kit::art("Upgrade/Up", GS::MeatUp, "/meat2")
-                                        : Kit::art("Upgrade/Up", GS::SausageUp, "/sausage2"));
+        Kit::setSprite(img.get(), patty ? Kit::art("Upgrade/Up", GS::MeatUp, PanPictures::patty.done)
+                                        : Kit::art("Upgrade/Up", GS::SausageUp, PanPictures::sausage.done));
         burnLook();
         cooked = true;
         if (patty)
@@ -73,8 +74,8 @@ void TimeCooking::burnFood(DragButton& pan, bool patty) {
     eng::GameObject* panObject = pan.gameObject();
     Kit::destroyChild(panObject, std::string(food) + "/cookingSmoke(Clone)");
     Kit::addBurnSmoke(panObject->find(food), patty ? kPattyBurn : kSausageBurn);
-    Kit::setSprite(img.get(), patty ? Kit::art("Upgrade/Up", GS::MeatUp, "/meat3")
-                                    : Kit::art("Upgrade/Up", GS::SausageUp, "/sausage3"));
+    Kit::setSprite(img.get(), patty ? Kit::art("Upgrade/Up", GS::MeatUp, PanPictures::patty.burnt)
+                                    : Kit::art("Upgrade/Up", GS::SausageUp, PanPictures::sausage.burnt));
     DragButton::isBurnt = true;
     pan.burn = true;
     (patty ? pan.MeatCompletel : pan.SucsageComplete) = false;

@@ -22,6 +22,22 @@ namespace {
 
 constexpr float kParkedX = -1024;
 
+// What the tile's value texts hold for a product: the first row, and the count row below it (count tiles only).
+struct RowCaptions {
+    const char* values;
+    const char* countRow;
+};
+RowCaptions rowCaptions(const UpgradeProduct& p) {
+    switch (p.press) {
+    case UpgradeProduct::Press::Count:
+        return {p.pictures == UpgradeProduct::Pictures::Count ? "Pans" : "Level",
+                p.hasCookTime() ? "Cook time (s)" : "Glasses"};
+    case UpgradeProduct::Press::Plate: return {"Plates", ""};
+    case UpgradeProduct::Press::Value: break;
+    }
+    return {p.name == "Machine" ? "Fries per batch" : "Sale price", ""};
+}
+
 }  // namespace
 
 void UpgradePopup::onEnable() {
@@ -37,10 +53,11 @@ void UpgradePopup::onEnable() {
                            : std::to_string(_price) + " coins" +
                                  (_priceGem > 0 ? " + " + std::to_string(_priceGem) + " gems" : std::string()));
     }
-    if (eng::GameObject* row = countRow.get()) {
-        const UpgradeProduct* p = UpgradeProducts::find(restaurant_, _typeName);
-        row->setActive(p && p->press == UpgradeProduct::Press::Count);
-    }
+    const UpgradeProduct* p = UpgradeProducts::find(restaurant_, _typeName);
+    if (eng::GameObject* row = countRow.get()) row->setActive(p && p->press == UpgradeProduct::Press::Count);
+    const RowCaptions captions = p ? rowCaptions(*p) : RowCaptions{"", ""};
+    if (eng::Text* t = valueCaption.get()) t->setText(captions.values);
+    if (eng::Text* t = countRowCaption.get()) t->setText(captions.countRow);
 }
 
 void UpgradePopup::Upgrade() {
@@ -134,4 +151,6 @@ void UpgradePopup::remapRefs(eng::RefRemap& r) {
     r(bgBlack);
     r(countRow);
     r(priceText);
+    r(valueCaption);
+    r(countRowCaption);
 }

@@ -28,6 +28,8 @@ public:
     eng::Ref<eng::GameObject> countRow;
     // Where the popup shows what Upgrade costs.
     eng::Ref<eng::Text> priceText;
+    // What the value rows hold (a count, a cook time, a price), set for the product at each opening.
+    eng::Ref<eng::Text> valueCaption, countRowCaption;
 
     // Set once an Upgrade press has paid; cleared at each opening.
     bool buySuccessful = false;

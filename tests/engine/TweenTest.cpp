@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 #include "engine/Graphic.h"
 #include "engine/MethodTable.h"
@@ -278,46 +279,104 @@ protected:
     void start() override { invoke("Go", 0.1f); }
 };
 
-TEST_F(Tweens, ATweenEndsWithTheComponentThatStartedIt) {
+TEST_F(Tweens, WhenItsStarterIsGoneATweenOfALivingObjectRunsOnWithoutTheStartersCallbacks) {
+    // What a tween started by a controller does once the controller is destroyed half-way.
+    struct Seen {
+        int steps = 0;        // steps of the starter's callbacks
+        int completions = 0;  // completions of any kind
+        Listener* other = nullptr;  // a living component of another object
+    };
+    enum class End { RunsOn, Frozen };
     const struct {
         const char* label;
-        std::function<TweenHandle(eng::GameObject* target, int& steps)> start;
+        std::function<void(eng::GameObject* target, Starter& starter, Seen& seen)> start;
+        End end;
+        int completions;
     } cases[] = {
-        {"a move of another object",
-         [](eng::GameObject* o, int& steps) { return Tween::moveLocalX(o, 100, 1).setOnUpdate([&](float) { ++steps; }); }},
-        {"a plain value", [](eng::GameObject*, int& steps) { return Tween::value(0, 1, 1, [&](float) { ++steps; }); }},
-        {"one started by a completion",
-         [](eng::GameObject* o, int& steps) {
-             TweenHandle last;
-             Tween::moveLocalX(o, 1, 0.1f).setOnComplete([o, &steps] {
-                 Tween::moveLocalX(o, 100, 1).setOnUpdate([&](float) { ++steps; });
+        {"a move of another object: runs to its end, its steps and completion dropped",
+         [](eng::GameObject* o, Starter&, Seen& seen) {
+             Tween::moveLocalX(o, 100, 1).setOnUpdate([&](float) { ++seen.steps; }).setOnComplete([&] {
+                 ++seen.completions;
              });
-             return last;
-         }},
+         },
+         End::RunsOn, 0},
+        {"a completion by name on the starter: dropped",
+         [](eng::GameObject* o, Starter& starter, Seen&) { Tween::moveLocalX(o, 100, 1).setOnComplete(&starter, "Go"); },
+         End::RunsOn, 0},
+        {"a completion by name on a living component: runs",
+         [](eng::GameObject* o, Starter&, Seen& seen) { Tween::moveLocalX(o, 100, 1).setOnComplete(seen.other, "moveUp"); },
+         End::RunsOn, 1},
+        {"a completion handed over with a living component: runs",
+         [](eng::GameObject* o, Starter&, Seen& seen) {
+             Tween::moveLocalX(o, 100, 1).setOnComplete(seen.other, [&] { ++seen.completions; });
+         },
+         End::RunsOn, 1},
+        {"a completion handed over with the starter: dropped",
+         [](eng::GameObject* o, Starter& starter, Seen& seen) {
+             Tween::moveLocalX(o, 100, 1).setOnComplete(&starter, [&] { ++seen.completions; });
+         },
+         End::RunsOn, 0},
+        {"a delayed move still waiting: runs",
+         [](eng::GameObject* o, Starter&, Seen&) { Tween::moveLocalX(o, 100, 0.5f).setDelay(0.7f); }, End::RunsOn, 0},
+        {"one started by a completion: runs",
+         [](eng::GameObject* o, Starter&, Seen& seen) {
+             Tween::moveLocalX(o, 1, 0.1f).setOnComplete([o, &seen] {
+                 Tween::moveLocalX(o, 100, 1).setOnUpdate([&](float) { ++seen.steps; });
+             });
+         },
+         End::RunsOn, 0},
+        {"a plain value: ends with it",
+         [](eng::GameObject*, Starter&, Seen& seen) {
+             Tween::value(0, 1, 1, [&](float) { ++seen.steps; }).setOnComplete([&] { ++seen.completions; });
+         },
+         End::Frozen, 0},
+        {"a value tied to a living object: ends with it",
+         [](eng::GameObject* o, Starter&, Seen& seen) { Tween::value(o, 0, 1, 1, [&](float) { ++seen.steps; }); },
+         End::Frozen, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         eng::GameObject* target = make("Customer");
         eng::GameObject* controller = make("Controller");
-        int steps = 0, completions = 0;
-        controller->addComponent<Starter>()->go = [&](Starter&) {
-            c.start(target, steps);
-            Tween::scale(target, {2, 2, 2}, 1).setOnComplete([&] { ++completions; });
+        Seen seen;
+        seen.other = make("Listener")->addComponent<Listener>();
+        auto* starter = controller->addComponent<Starter>();
+        bool started = false;
+        starter->go = [&](Starter& s) {
+            if (!std::exchange(started, true)) c.start(target, s, seen);
         };
         step(0.5);
-        EXPECT_GT(steps, 0) << "it runs while its starter lives";
         engine().destroy(controller);
         frames(1);
-        const int atDestruction = steps;
+        const int stepsAtDestruction = seen.steps;
         const float x = target->transform().localPosition.x;
         step(2);
-        EXPECT_EQ(steps, atDestruction);
-        EXPECT_EQ(completions, 0);
-        EXPECT_EQ(target->transform().localPosition.x, x);
+        EXPECT_EQ(seen.steps, stepsAtDestruction) << "no step on a dead component";
+        EXPECT_EQ(seen.completions + seen.other->done, c.completions);
+        if (c.end == End::RunsOn) EXPECT_FLOAT_EQ(target->transform().localPosition.x, 100);
+        else EXPECT_EQ(target->transform().localPosition.x, x);
         EXPECT_EQ(engine().tweens().count(), 0u);
         engine().destroy(target);
+        engine().destroy(seen.other->gameObject());
         frames(1);
     }
+}
+
+TEST_F(Tweens, APopOfAnotherObjectShrinksBackAfterTheStarterRemovedItself) {
+    // A flying coin pops the bar and removes itself before the bar has shrunk back.
+    eng::GameObject* bar = make("Topbar");
+    eng::GameObject* coin = make("Coin");
+    coin->addComponent<Starter>()->go = [&](Starter& s) {
+        Tween::scale(bar, {1.5f, 1.5f, 1.5f}, 0.3f);
+        Tween::scale(bar, Vec3::one(), 0.3f).setDelay(0.5f);
+        Tween::shake(bar, 20, 0.6f);
+        engine().destroy(s.gameObject(), 0.2f);
+    };
+    step(0.5);
+    EXPECT_GT(bar->transform().localScale.x, 1.2f);
+    step(1);
+    expectNear(bar->transform().localScale, Vec3::one(), "shrunk back");
+    EXPECT_FLOAT_EQ(bar->transform().localEulerAngles.z, 0) << "settled";
 }
 
 TEST_F(Tweens, AnOwnerObjectEndsAMoveWithoutBecomingItsTarget) {

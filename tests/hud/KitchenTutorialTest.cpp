@@ -19,6 +19,7 @@
 #include "level/LevelPick.h"
 #include "platform/Paths.h"
 #include "stations/BurritoStation.h"
+#include "support/TutorialRings.h"
 
 namespace test {
 namespace {
@@ -140,7 +141,8 @@ protected:
         return h ? h->idFood : -1;
     }
 
-    // Plays the day's actions; after each the tutorial must be at its step, and the day ends with the serve.
+    // Plays the day's actions; after each the tutorial must be at its step, and its rings stand on what they
+    // point at; the day ends with the serve.
     void play(int r, const std::vector<Action>& day) {
         Statics s = statics(r);
         for (const Action& a : day) {
@@ -158,6 +160,7 @@ protected:
             frames(1);
             EXPECT_EQ(s.step, a.step);
             EXPECT_TRUE(s.running);
+            EXPECT_EQ(ringsOffTheirTargets(engine(), overlay(r)), "");
         }
         ADD_FAILURE() << "the day has no serve";
     }

@@ -23,6 +23,7 @@
 #include "support/LevelRun.h"
 #include "support/Restaurant1TutorialBot.h"
 #include "support/TutorialKeys.h"
+#include "support/TutorialRings.h"
 
 namespace {
 
@@ -81,6 +82,7 @@ protected:
             ASSERT_TRUE(a.act()) << a.what;
             frames(2);
             EXPECT_EQ(TC::CurrentStep, a.step) << a.what;
+            EXPECT_EQ(test::ringsOffTheirTargets(engine(), find("Canvas/Tutorial")), "") << a.what;
             if (a.step != 3) {  // step 3 keeps panel 2
                 EXPECT_EQ(shownPanel(), a.step) << a.what;
             }

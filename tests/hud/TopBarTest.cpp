@@ -77,6 +77,18 @@ TEST_F(TopBarTest, EachCounterDrawsTheBarTheMarksAndTheTextItsOwnWay) {
     }
 }
 
+TEST_F(TopBarTest, EveryGoalStartsWithAnEmptyBarUnderZero) {
+    for (int goal : {1, 4, 3}) {  // coins, dishes, hearts
+        SCOPED_TRACE(goal);
+        GS::isFinish = goal;
+        startLevel();
+        frames(1);
+        EXPECT_EQ(bar().imgCoin->fillAmount(), 0.0f);
+        EXPECT_EQ(bar().txtCoins->text, "0/10");
+        EXPECT_EQ(litMarks(), 0);
+    }
+}
+
 TEST_F(TopBarTest, CoinUpdatesOnOtherGoalsChangeNothing) {
     for (int type : {3, 4, 10, 12, 13, 14, 15}) {
         GS::isFinish = type;

@@ -1,6 +1,8 @@
 // A whole level of restaurant 1 in the real gameplay scene: customers come, order, wait, leave, and the goal decides.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/GameSetting.h"
 #include "level/CoinsEffect.h"
 #include "level/LevelFixture.h"
@@ -36,6 +38,33 @@ TEST_F(LevelPlay, ServedCustomersWinACustomerLimitedLevel) {
     EXPECT_EQ(GameManage::num_customer, 2);
     EXPECT_GE(GameSetting::Current_Coins, 4);
     EXPECT_FALSE(PlayerController::hungry);
+}
+
+TEST_F(LevelPlay, TheTopBarShrinksBackAfterEveryCoinPileThatFliesToIt) {
+    // The coin flight pops the bar and removes itself before the bar has shrunk back.
+    GameSetting::CUS_NUM = 3;
+    GameSetting::STAR1 = 6;
+    GameSetting::TimeMeat = GameSetting::TimeSausage = GameSetting::TimeSoda = 7;
+    startLevel(1);
+    eng::GameObject* bar = manage().slot(0)->Coins->getComponent<CoinsEffect>()->Topbar.get();
+    ASSERT_NE(bar, nullptr);
+    test::Restaurant1Bot bot(engine());
+    float widest = 1;
+    int framesMagnified = 0, longestMagnified = 0;
+    for (int i = 0; i < 180 * 60 && !shown(manage()._gameWin) && !shown(manage()._gameLose); ++i) {
+        bot.beforeFrame();
+        frames(1);
+        const float scale = bar->transform().localScale.x;
+        widest = std::max(widest, scale);
+        framesMagnified = scale > 1.001f ? framesMagnified + 1 : 0;
+        longestMagnified = std::max(longestMagnified, framesMagnified);
+    }
+    ASSERT_TRUE(shown(manage()._gameWin));
+    step(2);
+    EXPECT_GT(widest, 1.4f) << "a pile flew and popped the bar";
+    EXPECT_LT(longestMagnified, 3 * 60) << "each pop shrinks back within its flight";
+    EXPECT_FLOAT_EQ(bar->transform().localScale.x, 1);
+    EXPECT_FLOAT_EQ(bar->transform().localScale.y, 1);
 }
 
 TEST_F(LevelPlay, AnUnservedCustomerLosesANoCustomerLeftLevel) {

@@ -109,4 +109,38 @@ TEST_F(TutorialMapTest, Level5SendsThePlayerToTheUpgradeScreen) {
     EXPECT_EQ(scene(), "SceneUpgrade");
 }
 
+TEST_F(TutorialMapTest, EachStepsControlStandsOnWhatItPointsAtOnEveryOpeningOfThePopup) {
+    store().setInt("Levels", 6);
+    open();
+    auto centre = [this](const std::string& path) {
+        eng::Vec2 c{-1e6f, -1e6f};
+        EXPECT_TRUE(centreOf(path, c)) << path;
+        return c;
+    };
+    auto expectOn = [&](int step, const std::string& control, const std::string& target) {
+        SCOPED_TRACE(testing::Message() << "step " << step << " on " << target);
+        TutorialMap::instance->SetStep(step);
+        frames(1);
+        const eng::Vec2 a = centre(panel(step) + "/" + control), b = centre(target);
+        EXPECT_NEAR(a.x, b.x, 1);
+        EXPECT_NEAR(a.y, b.y, 1);
+    };
+    // The level copy, after the map was scrolled.
+    find("Canvas/Viewport/Offset/Grid")->transform().localPosition.x -= 230;
+    expectOn(1, "Level1", "Canvas/Viewport/Offset/Grid/Level1");
+    // The popup's controls on its first opening and on a later one, after its close parked it.
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(testing::Message() << "opening " << opening);
+        button(5)->ClickButton();
+        step(1.5);
+        const struct {
+            int step;
+            const char* target;
+        } steps[] = {{3, "btnPlay"}, {4, "btnUpgrade"}, {5, "NotFireBoost"}};
+        for (const auto& s : steps) expectOn(s.step, "btnStep", std::string("Canvas/LevelScreen/") + s.target);
+        LevelScreen::instance->Closed();
+        step(1);
+    }
+}
+
 }  // namespace

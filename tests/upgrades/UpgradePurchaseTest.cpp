@@ -108,6 +108,24 @@ TEST_F(UpgradePurchaseTest, OnceBoughtOrClosingFurtherPressesDoNothing) {
     EXPECT_EQ(S::BurgerUp, 2);
 }
 
+TEST_F(UpgradePurchaseTest, TheOpenPopupKeepsTapsFromTheTilesAndTheBackButtonUnderIt) {
+    setWallet(10000, 10);
+    openScreen(1, 11);
+    ASSERT_TRUE(pressTile("Square_Pan"));
+    ASSERT_TRUE(shown("Canvas/PopupInfo"));
+    const std::string name = popup()->nameItem->text;
+    for (const char* under : {"Canvas/Board/Burger", "Canvas/btnBack"}) {
+        SCOPED_TRACE(under);
+        eng::Vec2 at;
+        ASSERT_TRUE(centreOf(under, at));
+        tap(at);
+        step(1);
+        EXPECT_EQ(popup()->nameItem->text, name) << "another tile's popup";
+        EXPECT_EQ(engine().activeSceneName(), "SceneUpgrade") << "left the scene";
+        EXPECT_TRUE(shown("Canvas/PopupInfo"));
+    }
+}
+
 TEST_F(UpgradePurchaseTest, AtTheLastLevelUpgradeChangesNothing) {
     // No tile opens the popup at the last level; here the level reaches it while the popup is open.
     store().setInt("R3_CokeUp", 2);

@@ -20,6 +20,8 @@
 #include "stations/DragButton6.h"
 #include "stations/DragButton7.h"
 #include "stations/DragFood1.h"
+#include "stations/PanPictures.h"
+#include "stations/PlatePictures.h"
 #include "stations/DragFood3.h"
 #include "stations/DragFood4.h"
 #include "stations/DragFood5.h"
@@ -101,8 +103,8 @@ private:
             placeOnPan(m_.Clock_Round[i].get());
             // The cheese and chilli stages play their cooking pictures while the clock runs.
             auto* a = food->gameObject()->addComponent<eng::Animator>();
-            a->rules.push_back({{eng::Animator::Condition::trigger("CookBurrito")}, base("/burrito_3"), 3});
-            a->rules.push_back({{eng::Animator::Condition::trigger("CookChilli")}, base("/burrito_4"), 3});
+            a->rules.push_back({{eng::Animator::Condition::trigger("CookBurrito")}, base(PanPictures::cheese.cooking), 3});
+            a->rules.push_back({{eng::Animator::Condition::trigger("CookChilli")}, base(PanPictures::chilli.cooking), 3});
             a->setEnabled(false);
         }
         for (int i = 0; i < static_cast<int>(m_.Square_Pan.size()); ++i) {
@@ -196,10 +198,10 @@ private:
         station(m_.Item10->gameObject(), Kind::Soda);
 
         // The plate stacks beside the plate lines; the taco plates' comes and goes with the taco meat.
-        plateSupply(rooms_.supplies, "btnDish2Supply", Kind::Dish2, {-240, -260}, base("/dish_burrito"));
+        plateSupply(rooms_.supplies, "btnDish2Supply", Kind::Dish2, {-240, -260}, base(PlatePictures::burritoBase));
         const eng::Vec3 meatAt = food->meat->transform().localPosition;
         plateSupply(food->meat.get(), "btnDishSupply", Kind::Dish, Vec2{-240, -140} - Vec2{meatAt.x, meatAt.y},
-                    base("/dish"));
+                    base(PlatePictures::tacoBase));
 
         // The nacho table under the outputs reads the nachos' price.
         GameObject* table = ui::node(rooms_.sides, "NachoTable", {480, -120}, {260, 100});

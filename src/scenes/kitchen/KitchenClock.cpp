@@ -13,10 +13,10 @@ namespace scenes {
 
 void dressClock(eng::GameObject* clock, CookClock& c, eng::Image* food, bool pouring) {
     const eng::Vec2 size = clock->transform().size;
-    c.imgClock = ui::image(clock, "Face", "clock1", {}, size);
-    c.imgClockEmpty = ui::image(clock, "Empty", "clock1_empty", {}, size * 0.8f);
+    c.imgClock = ui::image(clock, "Face", CookClock::kCookingFaces.face, {}, size);
+    c.imgClockEmpty = ui::image(clock, "Empty", CookClock::kCookingFaces.empty, {}, size * 0.8f);
     // The dial takes its colour from its sprite, which tells the stage.
-    eng::Image* full = ui::image(clock, "Full", "clock1_full", {}, size * 0.8f);
+    eng::Image* full = ui::image(clock, "Full", CookClock::kCookingFaces.full, {}, size * 0.8f);
     full->fillMethod = eng::FillMethod::Radial360;
     full->fillOrigin = 2;
     c.imgClockFull = full;
@@ -33,7 +33,7 @@ void dressClock(eng::GameObject* clock, CookClock& c, eng::Image* food, bool pou
 }
 
 void placeOnPan(eng::GameObject* clock) {
-    clock->transform().localPosition = {50, 22, 0};
+    clock->transform().localPosition = {58, 26, 0};
     clock->setAsLastSibling();
 }
 

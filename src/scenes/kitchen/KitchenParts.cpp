@@ -23,6 +23,8 @@ using namespace palette;
 
 constexpr Vec2 kStationSize{150, 100};
 constexpr Vec2 kFoodSize{120, 80};
+// The cook clocks: big enough to read their stage colour and fill at a glance.
+constexpr Vec2 kPanClock{74, 74}, kMachineClock{84, 84}, kGlassClock{64, 64};
 constexpr Vec2 kDrinkMachineAt{780, -180};
 constexpr float kGlassY = -240;
 
@@ -114,7 +116,7 @@ void KitchenParts::drinkMachines() {
 void KitchenParts::sides(std::string_view machineArt) {
     eng::Image* fryer = ui::drawn(ui::image(rooms_.sides, "Machine", {}, {480, -250}, {200, 160}), machineArt);
     m_.Item9 = fryer;
-    m_.ClockMachine = clock(fryer->gameObject(), {0, 110}, {60, 60});
+    m_.ClockMachine = clock(fryer->gameObject(), {0, 110}, kMachineClock);
     // The smoke the fryer shows while it runs.
     GameObject* inner = ui::node(fryer->gameObject(), "Machine", {}, {200, 160});
     ui::hidden(ui::image(inner, "cookingSmoke", {}, {0, 100}, {120, 120}, kSmoke)->gameObject());
@@ -141,7 +143,7 @@ void KitchenParts::recycleBin() {
 
 KitchenParts::Pan KitchenParts::pan(GameObject* parent, std::string name, Vec2 at, std::string_view food) {
     GameObject* o = station(parent, std::move(name), at, kPan);
-    return {o, clock(o, {0, 70}, {60, 60}), hiddenPicture(o, food, kFoodSize)};
+    return {o, clock(o, {0, 70}, kPanClock), hiddenPicture(o, food, kFoodSize)};
 }
 
 KitchenParts::Plate KitchenParts::plate(GameObject* parent, std::string name, Vec2 at, std::string_view dish) {
@@ -152,7 +154,7 @@ KitchenParts::Plate KitchenParts::plate(GameObject* parent, std::string name, Ve
 KitchenParts::Glass KitchenParts::glass(GameObject* machine, Vec2 at) {
     GameObject* o = ui::image(machine, "Coke", {}, at, {70, 110}, kGlass)->gameObject();
     ui::drawn(ui::image(o, "Glass", {}, {}, {70, 110}), "Kitchen/glass");
-    return {o, clock(o, {0, 80}, {50, 50})};
+    return {o, clock(o, {0, 80}, kGlassClock)};
 }
 
 GameObject* KitchenParts::sideOutput(GameObject* parent, int index, Vec2 at) {
