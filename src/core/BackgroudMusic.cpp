@@ -4,8 +4,8 @@
 #include <array>
 #include <utility>
 
-#include "core/SoundVolumes.h"
 #include "core/SettingsStoreX.h"
+#include "core/SoundVolumes.h"
 #include "engine/Engine.h"
 #include "engine/MethodTable.h"
 

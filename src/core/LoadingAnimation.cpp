@@ -3,13 +3,13 @@
 
 #include <string>
 
+#include "core/CaptionBlink.h"
 #include "core/LevelControl.h"
 #include "core/SoundManager.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/MethodTable.h"
 #include "engine/Text.h"
-#include "core/CaptionBlink.h"
 #include "engine/Tween.h"
 
 void LoadingAnimation::onEnable() {

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "core/GameConstan.h"
+#include "core/LevelControl.h"
 #include "core/ModalPopup.h"
 #include "core/RemoteConfig.h"
-#include "core/LevelControl.h"
 #include "core/SoundManager.h"
 #include "engine/GameObject.h"
 #include "engine/MethodTable.h"

@@ -5,10 +5,10 @@
 
 #include "core/GameConstan.h"
 #include "core/GameSetting.h"
+#include "level/GameManage.h"
 #include "level/GoalRules.h"
 #include "level/LevelTopBar.h"
 #include "level/TutorialState.h"
-#include "level/GameManage.h"
 
 bool DragOderFood::tutorialRuns() const { return TutorialState<1>::isTutorial; }
 

@@ -12,8 +12,8 @@
 #include "engine/Tween.h"
 #include "hud/GoalIcons.h"
 #include "hud/HudObjects.h"
-#include "level/TutorialState.h"
 #include "level/GoalType.h"
+#include "level/TutorialState.h"
 #include "platform/Log.h"
 
 namespace {

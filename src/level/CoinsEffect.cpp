@@ -8,13 +8,13 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/MethodTable.h"
-#include "level/StarEffect.h"
-#include "level/LevelTopBar.h"
-#include "level/TutorialState.h"
 #include "level/BonusController.h"
 #include "level/GameManage.h"
 #include "level/GoalType.h"
+#include "level/LevelTopBar.h"
 #include "level/ListOrder.h"
+#include "level/StarEffect.h"
+#include "level/TutorialState.h"
 
 GameManage* CoinsEffect::Manage() {
     if (!_manage) {

@@ -3,8 +3,8 @@
 
 #include "engine/Engine.h"
 #include "engine/Image.h"
-#include "level/TutorialState.h"
 #include "level/LevelCustomer.h"
+#include "level/TutorialState.h"
 
 namespace {
 void show(eng::Image* img, const char* path) {

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "engine/Component.h"
-#include "engine/Image.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
 #include "engine/Ref.h"
 #include "engine/RefRemap.h"
 

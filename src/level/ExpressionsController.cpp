@@ -7,8 +7,8 @@
 #include "engine/MethodTable.h"
 #include "engine/Text.h"
 #include "engine/Tween.h"
-#include "level/LevelTopBar.h"
 #include "level/GoalType.h"
+#include "level/LevelTopBar.h"
 
 void ExpressionsController::awake() {
     int pick = eng::Engine::get().random().range(1, 4);

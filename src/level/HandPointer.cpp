@@ -3,9 +3,9 @@
 
 #include "engine/Camera.h"
 #include "engine/Engine.h"
-#include "level/TutorialState.h"
 #include "level/CoinsEffect.h"
 #include "level/GameManage.h"
+#include "level/TutorialState.h"
 
 void HandPointer::onPointerDown(const eng::PointerEvent& e) {
     if (TutorialState<1>::CurrentStep != 5) return;

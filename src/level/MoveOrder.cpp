@@ -2,12 +2,12 @@
 #include "level/MoveOrder.h"
 
 #include "core/GameSetting.h"
+#include "core/RestaurantProfile.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/MethodTable.h"
 #include "engine/Tween.h"
 #include "level/TutorialState.h"
-#include "core/RestaurantProfile.h"
 
 namespace {
 

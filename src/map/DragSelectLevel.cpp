@@ -16,8 +16,8 @@
 #include "level/LevelPick.h"
 #include "map/LevelScreen.h"
 #include "map/MapController.h"
-#include "map/TopBarMap.h"
 #include "map/MapTutorialSteps.h"
+#include "map/TopBarMap.h"
 #include "platform/SettingsStore.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/StoredCountdown.h"
 #include "engine/Button.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -11,9 +12,8 @@
 #include "engine/Ref.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
-#include "core/StoredCountdown.h"
-#include "platform/DateTime.h"
 #include "map/RewardPopUp.h"
+#include "platform/DateTime.h"
 
 // The two social pages the popup links to; settings of the build.
 #ifndef GAME_LINK_SOCIAL_PAGE

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "engine/Behaviour.h"
-#include "stations/BurritoStation.h"
 #include "level/GoalRuleFlags.h"
+#include "stations/BurritoStation.h"
 
 template <class Self, class Tutorial, int Restaurant>
 class BurritoStationOf : public eng::Behaviour<Self, BurritoStation>, public GoalRuleFlags<Restaurant> {

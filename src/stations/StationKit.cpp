@@ -9,10 +9,10 @@
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
 #include "engine/Tween.h"
-#include "level/GoalRules.h"
-#include "level/LevelTopBar.h"
 #include "level/GameManage.h"
+#include "level/GoalRules.h"
 #include "level/GoalType.h"
+#include "level/LevelTopBar.h"
 #include "level/StateRegistry.h"
 
 using GS = GameSetting;

@@ -4,9 +4,9 @@
 #include <array>
 #include <string>
 
-#include "core/LevelQueries.h"
 #include "core/GameConstan.h"
 #include "core/GameSetting.h"
+#include "core/LevelQueries.h"
 #include "level/GameManage.h"
 #include "stations/BurgerFunction.h"
 #include "stations/StationFunction.h"

@@ -14,9 +14,9 @@
 #include "map/TopBarMap.h"
 #include "platform/SettingsStore.h"
 #include "upgrades/EffectUpgrade.h"
+#include "upgrades/ProductTile.h"
 #include "upgrades/TutorialUpgrade.h"
 #include "upgrades/UpgradeProducts.h"
-#include "upgrades/ProductTile.h"
 
 namespace {
 
