@@ -125,7 +125,7 @@ public:
     static void AddCoin(int number);  // announces the change: the map top bar redraws
     static void TruCoin(int number);  // no check, no refresh: callers check the balance first
     static int GetGem();
-    static void AddGem(int number);  // announces the change: the map top bar, then the buy-more offer redraw
+    static void AddGem(int number);  // announces the change: the map top bar and the buy-more offer redraw
     static int GetHeart();
     static void AddHeart(int number);
 
