@@ -4,9 +4,6 @@
 #include "core/GameConstan.h"
 #include "engine/Engine.h"
 #include "engine/MethodTable.h"
-#include "map/BuyHeart.h"
-#include "map/FreeCoinGem.h"
-#include "map/WatchAd.h"
 #include "platform/DateTime.h"
 #include "platform/Log.h"
 #include "platform/RewardedVideo.h"
@@ -14,16 +11,11 @@
 
 namespace {
 
-// Calls the reward operation of the component on the object with this name; a missing one pays nothing.
-template <class Target>
-void payThrough(std::string_view objectName, void (Target::*reward)()) {
+// Calls the reward operation by name on the object with this name; a missing one pays nothing.
+void payThrough(std::string_view objectName, std::string_view reward) {
     eng::GameObject* object = eng::Engine::get().find(objectName);
-    Target* target = object ? object->getComponent<Target>() : nullptr;
-    if (!target) {
+    if (!object || !object->sendMessage(reward))
         plat::Log::warningf("No active \"{}\" to pay the reward \"{}\"", objectName, AdsC::adsFree);
-        return;
-    }
-    (target->*reward)();
 }
 
 }  // namespace
@@ -51,9 +43,9 @@ void AdsC::showReward() {
     // A video that is still showing leaves nothing ready to show.
     if (!video.isReady(plat::RewardedVideo::kPlacement) || video.isShowing()) return;
     video.show(plat::RewardedVideo::kPlacement);
-    if (adsFree == "free1gem") payThrough<WatchAd>("WatchAd", &WatchAd::RewardGemForVideo);
-    else if (adsFree == "free100coins") payThrough<FreeCoinGem>("FreeCoinGem", &FreeCoinGem::RewardCallBack);
-    else if (adsFree == "1heart") payThrough<BuyHeart>("BuyHeart", &BuyHeart::RewardCallBack);
+    if (adsFree == "free1gem") payThrough("WatchAd", "RewardGemForVideo");
+    else if (adsFree == "free100coins") payThrough("FreeCoinGem", "RewardCallBack");
+    else if (adsFree == "1heart") payThrough("BuyHeart", "RewardCallBack");
 }
 
 void AdsC::showRewardFor(std::string_view reason) {

@@ -4,8 +4,8 @@
 #include <array>
 #include <utility>
 
-#include "core/SettingSoundMusic.h"
 #include "core/SettingsStoreX.h"
+#include "core/SoundVolumes.h"
 #include "engine/Engine.h"
 #include "engine/MethodTable.h"
 
@@ -51,7 +51,7 @@ void BackgroudMusic::start() {
         playOrResume(*source);
     else
         source->pause();
-    source->setVolume(SettingSoundMusic::volumMusic);
+    source->setVolume(SoundVolumes::volumMusic);
 }
 
 void BackgroudMusic::PauseMusic() {

@@ -8,9 +8,9 @@
 
 #include <fmt/format.h>
 
+#include "core/LifeRefill.h"
 #include "core/SettingsStoreX.h"
-#include "hud/NeedBuyCus.h"
-#include "map/TopBarMap.h"
+#include "core/WalletListener.h"
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"
 
@@ -25,14 +25,6 @@ int saturatingSum(int a, int b) {
         std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-void refreshTopBarMap() {
-    if (TopBarMap* bar = TopBarMap::instance.get()) bar->updateCoinGem();
-}
-
-void refreshNeedBuyCus() {
-    if (NeedBuyCus* offer = NeedBuyCus::intance.get()) offer->updateTextCoinGem();
-}
-
 // A boost stock plus a change, never below 0.
 void addStock(std::string_view key, int number) {
     store().setInt(key, std::max(0, saturatingSum(SettingsStoreX::GetInt(key, 0), number)));
@@ -44,7 +36,7 @@ int GameConstan::GetCoin() { return SettingsStoreX::GetInt("PlayerCoins", 0); }
 
 void GameConstan::AddCoin(int number) {
     store().setInt("PlayerCoins", saturatingSum(GetCoin(), number));
-    refreshTopBarMap();
+    WalletListener::announceCoins();
 }
 
 void GameConstan::TruCoin(int number) {
@@ -58,8 +50,7 @@ int GameConstan::GetGem() { return SettingsStoreX::GetInt("PlayerGems1", 3); }
 
 void GameConstan::AddGem(int number) {
     store().setInt("PlayerGems1", saturatingSum(GetGem(), number));
-    refreshTopBarMap();
-    refreshNeedBuyCus();
+    WalletListener::announceGems();
 }
 
 int GameConstan::GetHeart() {
@@ -78,8 +69,8 @@ void GameConstan::AddHeart(int number) {
     if (v > maxHeart) v = maxHeart;
     // Any change that leaves fewer than the cap starts the refill countdown, unless one is running.
     if (v < maxHeart && !store().hasKey("sTimeDelayheart")) {
-        TopBarMap::notificationHeart = true;
-        TopBarMap::TimeDelayheart();
+        LifeRefill::notificationHeart = true;
+        LifeRefill::TimeDelayheart();
         plat::Log::info("time heart begin running-------");
     }
     store().setInt("PlayerHeart", std::clamp(v, 0, 5));

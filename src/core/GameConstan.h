@@ -122,10 +122,10 @@ public:
 
     // Wallet. Coin and gem sums stop at the 32-bit limits.
     static int GetCoin();
-    static void AddCoin(int number);  // refreshes the map top bar
+    static void AddCoin(int number);  // announces the change: the map top bar redraws
     static void TruCoin(int number);  // no check, no refresh: callers check the balance first
     static int GetGem();
-    static void AddGem(int number);  // refreshes the map top bar, then the buy-more offer
+    static void AddGem(int number);  // announces the change: the map top bar and the buy-more offer redraw
     static int GetHeart();
     static void AddHeart(int number);
 

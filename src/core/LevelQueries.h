@@ -15,6 +15,8 @@ class Database;
 class LevelQueries {
 public:
     static LevelQueries& shared();
+    // Set when a map's level list first runs (`LoadData::instance`); it answers for the rest of the process.
+    static inline LevelQueries* published = nullptr;
 
     // The local database copy's path, set by ConnectDB.
     std::string path;

@@ -3,20 +3,20 @@
 
 #include <string>
 
+#include "core/CaptionBlink.h"
+#include "core/LevelControl.h"
 #include "core/SoundManager.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/MethodTable.h"
 #include "engine/Text.h"
-#include "core/CaptionBlink.h"
 #include "engine/Tween.h"
-#include "level/GameManage.h"
 
 void LoadingAnimation::onEnable() {
     if (SoundManager* sound = SoundManager::instance()) sound->SoundButtonClick();
     // The level controller's kitchen must not show through the overlay.
-    if (GameManage* manage = GameManage::instance.get()) {
-        eng::GameObject* level = manage->gameObject();
+    if (LevelControl* control = LevelControl::plugged.get()) {
+        eng::GameObject* level = control->gameObject();
         std::size_t n = std::min<std::size_t>(10, level->childCount());
         for (std::size_t i = 0; i < n; ++i) level->child(i)->setActive(false);
     }

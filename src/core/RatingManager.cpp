@@ -6,12 +6,12 @@
 #include <string>
 
 #include "core/GameConstan.h"
+#include "core/LevelControl.h"
 #include "core/ModalPopup.h"
 #include "core/RemoteConfig.h"
 #include "core/SoundManager.h"
 #include "engine/GameObject.h"
 #include "engine/MethodTable.h"
-#include "level/GameManage.h"
 #include "platform/LinkOpener.h"
 #include "platform/SettingsStore.h"
 
@@ -28,8 +28,9 @@ int rewardOf(const std::optional<std::string>& text) {
 
 // The won flow goes on when the level controller is still there and its won screen shows.
 void continueWonFlow() {
-    GameManage* manage = GameManage::instance.get();
-    if (manage && manage->_gameWin && manage->_gameWin->activeInHierarchy()) manage->GameWin();
+    LevelControl* level = LevelControl::plugged.get();
+    eng::GameObject* won = level ? level->wonScreen() : nullptr;
+    if (won && won->activeInHierarchy()) level->GameWin();
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 #include "core/SettingSoundMusic.h"
 
 #include "core/BackgroudMusic.h"
+#include "core/MapMusic.h"
 #include "engine/GameObject.h"
 #include "engine/MethodTable.h"
-#include "map/MapController.h"
 
 void SettingSoundMusic::start() {
     eng::GameObject* parent = gameObject()->parent();
@@ -31,7 +31,7 @@ void SettingSoundMusic::SliderMusic() {
     const float value = slider->value();
     showFill(value);
     volumMusic = value;
-    if (MapController* map = MapController::instance.get()) {
+    if (MapMusic* map = MapMusic::plugged.get()) {
         if (eng::AudioSource* s = map->audioMap.get()) s->setVolume(value);
         if (eng::AudioSource* s = map->audioWave.get()) s->setVolume(value);
     }

@@ -1,6 +1,7 @@
 // The two process-wide volumes, and the component of the effect and music volume sliders.
 #pragma once
 
+#include "core/SoundVolumes.h"
 #include "engine/Component.h"
 #include "engine/Image.h"
 #include "engine/Ref.h"
@@ -9,9 +10,9 @@
 
 class SettingSoundMusic : public eng::Behaviour<SettingSoundMusic> {
 public:
-    // 0 to 1; both stay 0 until the sound-effect player first runs, and are never saved.
-    static inline float volumSound = 0;
-    static inline float volumMusic = 0;
+    // 0 to 1; both stay 0 until the sound-effect player first runs, and are never saved (kept in SoundVolumes).
+    static inline float& volumSound = SoundVolumes::volumSound;
+    static inline float& volumMusic = SoundVolumes::volumMusic;
 
     // The slider this component belongs to (the music slider keeps its slider here too) and its fill.
     eng::Ref<eng::Slider> sliderSound;

@@ -7,11 +7,10 @@
 #include "core/SettingSoundMusic.h"
 #include "core/SoundManager.h"
 #include "engine/MethodTable.h"
-#include "map/LoadData.h"
 
 void UpgradeManage::start() {
     // The map reopens the level popup of the level being played when it comes back from here.
-    LoadData::fromUgrade = true;
+    fromUgrade = true;
     if (eng::AudioSource* music = audio.get()) music->setVolume(SettingSoundMusic::volumMusic);
 }
 

@@ -9,6 +9,10 @@
 
 class UpgradeManage : public eng::Behaviour<UpgradeManage> {
 public:
+    // Set when the scene first runs so that the map reopens the level popup of the selected level; the map
+    // reads and clears it as `LoadData::fromUgrade`.
+    static inline bool fromUgrade = false;
+
     // The scene's music.
     eng::Ref<eng::AudioSource> audio;
 

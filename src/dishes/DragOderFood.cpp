@@ -5,32 +5,32 @@
 
 #include "core/GameConstan.h"
 #include "core/GameSetting.h"
-#include "hud/GameLost.h"
-#include "hud/TopBar.h"
-#include "hud/TutorialController.h"
 #include "level/GameManage.h"
+#include "level/GoalRules.h"
+#include "level/LevelTopBar.h"
+#include "level/TutorialState.h"
 
-bool DragOderFood::tutorialRuns() const { return TutorialController::isTutorial; }
+bool DragOderFood::tutorialRuns() const { return TutorialState<1>::isTutorial; }
 
 void DragOderFood::tutorialServed() {
-    if (TutorialController* t = TutorialController::instance.get())
-        t->SetStep(TutorialController::CurrentStep == 4 ? 5 : 8);
+    if (LevelTutorial* t = TutorialState<1>::plugged.get())
+        t->SetStep(TutorialState<1>::CurrentStep == 4 ? 5 : 8);
 }
 
 bool DragOderFood::discardPlate() {
     const bool burger = gameObject()->find("Burger") != nullptr;
     if (!burger && !gameObject()->find("Hotdog")) return true;
     // The tutorial's first burger must be served, not thrown away.
-    if (burger && TutorialController::isTutorial && TutorialController::CurrentStep == 4) return false;
+    if (burger && TutorialState<1>::isTutorial && TutorialState<1>::CurrentStep == 4) return false;
 
     throwPlateAway(burger);
     GameSetting::Current_Coins = std::max(0, GameSetting::Current_Coins - GameConstan::coinRecycleBin);
-    if (TopBar* bar = TopBar::instance.get()) bar->updateProcessXP(-GameConstan::coinRecycleBin);
+    if (LevelTopBar* bar = LevelTopBar::plugged.get()) bar->updateProcessXP(-GameConstan::coinRecycleBin);
     if (GameSetting::isFinish == 12) {
-        GameLost::errorPlay = true;
+        GoalRules::errorPlay = true;
         if (GameManage* m = Manage(); m && m->_gameLose) m->_gameLose->setActive(true);
     }
-    if (burger && TutorialController::isTutorial)
-        if (TutorialController* t = TutorialController::instance.get()) t->SetStep(13);
+    if (burger && TutorialState<1>::isTutorial)
+        if (LevelTutorial* t = TutorialState<1>::plugged.get()) t->SetStep(13);
     return true;
 }

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "dishes/KitchenServingHandler.h"
-#include "hud/TutorialRes2.h"
+#include "level/TutorialState.h"
 
-class DragOderFood1 : public KitchenServingHandler<DragOderFood1, TutorialRes2> {
+class DragOderFood1 : public KitchenServingHandler<DragOderFood1, TutorialState<2>> {
 public:
-    DragOderFood1() : KitchenServingHandler<DragOderFood1, TutorialRes2>(2) {}
+    DragOderFood1() : KitchenServingHandler<DragOderFood1, TutorialState<2>>(2) {}
 };

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "dishes/KitchenServingHandler.h"
-#include "hud/TutorialRes3.h"
+#include "level/TutorialState.h"
 
-class DragOderFood3 : public KitchenServingHandler<DragOderFood3, TutorialRes3> {
+class DragOderFood3 : public KitchenServingHandler<DragOderFood3, TutorialState<3>> {
 public:
-    DragOderFood3() : KitchenServingHandler<DragOderFood3, TutorialRes3>(3) {}
+    DragOderFood3() : KitchenServingHandler<DragOderFood3, TutorialState<3>>(3) {}
 };

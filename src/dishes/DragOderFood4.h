@@ -2,9 +2,9 @@
 #pragma once
 
 #include "dishes/KitchenServingHandler.h"
-#include "hud/TutorialRes4.h"
+#include "level/TutorialState.h"
 
-class DragOderFood4 : public KitchenServingHandler<DragOderFood4, TutorialRes4> {
+class DragOderFood4 : public KitchenServingHandler<DragOderFood4, TutorialState<4>> {
 public:
-    DragOderFood4() : KitchenServingHandler<DragOderFood4, TutorialRes4>(4) {}
+    DragOderFood4() : KitchenServingHandler<DragOderFood4, TutorialState<4>>(4) {}
 };

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "dishes/KitchenServingHandler.h"
-#include "hud/TutorialRes5.h"
+#include "level/TutorialState.h"
 
-class DragOderFood5 : public KitchenServingHandler<DragOderFood5, TutorialRes5> {
+class DragOderFood5 : public KitchenServingHandler<DragOderFood5, TutorialState<5>> {
 public:
-    DragOderFood5() : KitchenServingHandler<DragOderFood5, TutorialRes5>(5) {}
+    DragOderFood5() : KitchenServingHandler<DragOderFood5, TutorialState<5>>(5) {}
 };

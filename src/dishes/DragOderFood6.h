@@ -2,9 +2,9 @@
 #pragma once
 
 #include "dishes/KitchenServingHandler.h"
-#include "hud/TutorialRes6.h"
+#include "level/TutorialState.h"
 
-class DragOderFood6 : public KitchenServingHandler<DragOderFood6, TutorialRes6> {
+class DragOderFood6 : public KitchenServingHandler<DragOderFood6, TutorialState<6>> {
 public:
-    DragOderFood6() : KitchenServingHandler<DragOderFood6, TutorialRes6>(6) {}
+    DragOderFood6() : KitchenServingHandler<DragOderFood6, TutorialState<6>>(6) {}
 };

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "dishes/KitchenServingHandler.h"
-#include "hud/TutorialRes7.h"
+#include "level/TutorialState.h"
 
-class DragOderFood7 : public KitchenServingHandler<DragOderFood7, TutorialRes7> {
+class DragOderFood7 : public KitchenServingHandler<DragOderFood7, TutorialState<7>> {
 public:
-    DragOderFood7() : KitchenServingHandler<DragOderFood7, TutorialRes7>(7) {}
+    DragOderFood7() : KitchenServingHandler<DragOderFood7, TutorialState<7>>(7) {}
 };

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "dishes/KitchenDropTarget.h"
-#include "hud/TutorialRes3.h"
+#include "level/TutorialState.h"
 
-class DropFood3 : public KitchenDropTarget<DropFood3, TutorialRes3> {
+class DropFood3 : public KitchenDropTarget<DropFood3, TutorialState<3>> {
 public:
-    DropFood3() : KitchenDropTarget<DropFood3, TutorialRes3>(3) {}
+    DropFood3() : KitchenDropTarget<DropFood3, TutorialState<3>>(3) {}
 };

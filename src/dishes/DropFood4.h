@@ -2,9 +2,9 @@
 #pragma once
 
 #include "dishes/KitchenDropTarget.h"
-#include "hud/TutorialRes4.h"
+#include "level/TutorialState.h"
 
-class DropFood4 : public KitchenDropTarget<DropFood4, TutorialRes4> {
+class DropFood4 : public KitchenDropTarget<DropFood4, TutorialState<4>> {
 public:
-    DropFood4() : KitchenDropTarget<DropFood4, TutorialRes4>(4) {}
+    DropFood4() : KitchenDropTarget<DropFood4, TutorialState<4>>(4) {}
 };

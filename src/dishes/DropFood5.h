@@ -2,9 +2,9 @@
 #pragma once
 
 #include "dishes/KitchenDropTarget.h"
-#include "hud/TutorialRes5.h"
+#include "level/TutorialState.h"
 
-class DropFood5 : public KitchenDropTarget<DropFood5, TutorialRes5> {
+class DropFood5 : public KitchenDropTarget<DropFood5, TutorialState<5>> {
 public:
-    DropFood5() : KitchenDropTarget<DropFood5, TutorialRes5>(5) {}
+    DropFood5() : KitchenDropTarget<DropFood5, TutorialState<5>>(5) {}
 };

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "dishes/KitchenDropTarget.h"
-#include "hud/TutorialRes6.h"
+#include "level/TutorialState.h"
 
-class DropFood6 : public KitchenDropTarget<DropFood6, TutorialRes6> {
+class DropFood6 : public KitchenDropTarget<DropFood6, TutorialState<6>> {
 public:
-    DropFood6() : KitchenDropTarget<DropFood6, TutorialRes6>(6) {}
+    DropFood6() : KitchenDropTarget<DropFood6, TutorialState<6>>(6) {}
 };

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "dishes/KitchenDropTarget.h"
-#include "hud/TutorialRes7.h"
+#include "level/TutorialState.h"
 
-class DropFood7 : public KitchenDropTarget<DropFood7, TutorialRes7> {
+class DropFood7 : public KitchenDropTarget<DropFood7, TutorialState<7>> {
 public:
-    DropFood7() : KitchenDropTarget<DropFood7, TutorialRes7>(7) {}
+    DropFood7() : KitchenDropTarget<DropFood7, TutorialState<7>>(7) {}
 };

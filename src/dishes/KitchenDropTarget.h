@@ -3,6 +3,7 @@
 
 #include "dishes/ToppingDropTarget.h"
 #include "engine/Behaviour.h"
+#include "level/LevelTutorial.h"
 
 template <class Self, class Tutorial>
 class KitchenDropTarget : public eng::Behaviour<Self, ToppingDropTarget> {
@@ -13,6 +14,6 @@ protected:
     // Whether or not the salad changed the dish, the tutorial goes to step 7.
     void dropped(std::string_view topping, DropTarget::Line line, bool) override {
         if (topping != ToppingDropTarget::Salad || line != DropTarget::Line::First || !Tutorial::isTutorial) return;
-        if (Tutorial* t = Tutorial::instance.get()) t->SetStep(7);
+        if (LevelTutorial* t = Tutorial::plugged.get()) t->SetStep(7);
     }
 };

@@ -4,6 +4,7 @@
 #include "core/GameSetting.h"
 #include "core/RestaurantProfile.h"
 #include "dishes/ServingHandler.h"
+#include "level/LevelTutorial.h"
 
 template <class Self, class Tutorial>
 class KitchenServingHandler : public eng::Behaviour<Self, ServingHandler> {
@@ -17,12 +18,12 @@ protected:
     // level the day-1 tutorial ends and the first burrito plate's dish hides. The tutorial's stand-in plate was
     // served for that plate, so its dish is gone too: its food code is cleared, and no hidden dish is served later.
     void tutorialServed() override {
-        Tutorial* t = Tutorial::instance.get();
+        LevelTutorial* t = Tutorial::plugged.get();
         const RestaurantProfile* p = RestaurantProfile::of(this->restaurant());
         if (!t || !p) return;
         const bool day2 = GameSetting::Num_Levels == p->day2Level;
         t->FinishTutorial(day2 ? p->tutorialDay2 : p->tutorialDay1);
-        eng::GameObject* plate = day2 ? t->btnDish2.get() : t->btnDish1.get();
+        eng::GameObject* plate = t->dayPlate(day2);
         if (!plate) return;
         if (eng::GameObject* dish = plate->find(day2 ? "Taco" : "Burrito")) dish->setActive(false);
         if (auto* real = plate->getComponent<ServingHandler>()) real->idFood = 0;

@@ -13,10 +13,10 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
-#include "hud/TopBar.h"
 #include "level/ComboController.h"
 #include "level/GameManage.h"
 #include "level/GoalType.h"
+#include "level/LevelTopBar.h"
 #include "level/MoveOrder.h"
 #include "level/PlayerController.h"
 #include "platform/Log.h"
@@ -230,7 +230,7 @@ void ServingHandler::throwPlateAway(bool firstLine) {
 
 void ServingHandler::CaculatorCoins() {
     const int goal = GS::isFinish;
-    TopBar* bar = TopBar::instance.get();
+    LevelTopBar* bar = LevelTopBar::plugged.get();
     switch (GoalType::counter(goal)) {
     case GoalType::Counter::Coins:
         GS::Current_Coins += PriceFood;
@@ -256,7 +256,7 @@ void ServingHandler::CaculatorHeart() {
     if (!GoalType::isHeartGoal(GS::isFinish)) return;
     GS::Current_Heart += 1;
     GS::Current_Coins += PriceFood;
-    if (TopBar* bar = TopBar::instance.get()) {
+    if (LevelTopBar* bar = LevelTopBar::plugged.get()) {
         bar->updateProcessXP(PriceFood);
         redrawHearts(*bar);
     }
@@ -265,7 +265,7 @@ void ServingHandler::CaculatorHeart() {
 void ServingHandler::CaculatorGameEnd() {
     if (!GoalType::isHeartGoal(GS::isFinish)) return;
     GS::Current_Coins += PriceFood;
-    if (TopBar* bar = TopBar::instance.get()) bar->updateProcessXP(PriceFood);
+    if (LevelTopBar* bar = LevelTopBar::plugged.get()) bar->updateProcessXP(PriceFood);
 }
 
 void ServingHandler::comboStep(eng::GameObject* customer) {

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dishes/ServingCode.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -16,7 +17,7 @@ struct RestaurantProfile;
 
 // One implementation for the seven restaurants; each restaurant's class (DragOderFood, DragOderFood1,
 // DragOderFood3 to DragOderFood7) derives from it, names its restaurant and brings its tutorial's moves.
-class ServingHandler : public eng::Component, public eng::PointerDownHandler {
+class ServingHandler : public ServingCode, public eng::PointerDownHandler {
 public:
     // The kind of station the handler sits on; restaurants 2 to 7 call the same values by their own names.
     enum class ListFood {
@@ -33,7 +34,7 @@ public:
     static constexpr float kDiscardWindow = 0.5f;
 
     ListFood _listFoodOrder = ListFood::BurgerOrder;
-    int idFood = 0;        // food code of the item on the station; 0 = nothing to serve
+    // idFood, the food code of the item on the station, is the ServingCode's.
     int PanSucsageID = 0;  // slot of a second-main plate ("Hotdog" + slot)
     int PanMeatID = 0;     // slot of a first-main plate ("Bugger" + slot)
     std::vector<eng::Ref<eng::GameObject>> _listObjet;  // the candidates of the current tap

@@ -30,6 +30,8 @@ public:
             : name(n), fn([m](T& t, const Arg& a) { (t.*m)(argAs<std::string>(a)); }) {}
         Entry(std::string_view n, void (T::*m)(std::string))
             : name(n), fn([m](T& t, const Arg& a) { (t.*m)(argAs<std::string>(a)); }) {}
+        Entry(std::string_view n, void (T::*m)(std::string_view))
+            : name(n), fn([m](T& t, const Arg& a) { (t.*m)(argAs<std::string>(a)); }) {}
         Entry(std::string_view n, void (T::*m)(GameObject*))
             : name(n), fn([m](T& t, const Arg& a) { (t.*m)(argAs<GameObject*>(a)); }) {}
     };

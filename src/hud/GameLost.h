@@ -8,11 +8,12 @@
 #include "engine/Ref.h"
 #include "engine/RefRemap.h"
 #include "engine/Text.h"
+#include "level/GoalRules.h"
 
 class GameLost : public eng::Behaviour<GameLost> {
 public:
-    // A goal rule was broken in this level; the screen then shows its broken-rule panel.
-    static inline bool errorPlay = false;
+    // A goal rule was broken in this level; the screen then shows its broken-rule panel (kept by the level).
+    static inline bool& errorPlay = GoalRules::errorPlay;
     // The lost screen last activated.
     static inline eng::Ref<GameLost> intance;
 

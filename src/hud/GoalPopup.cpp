@@ -12,8 +12,8 @@
 #include "engine/Tween.h"
 #include "hud/GoalIcons.h"
 #include "hud/HudObjects.h"
-#include "hud/TutorialController.h"
 #include "level/GoalType.h"
+#include "level/TutorialState.h"
 #include "platform/Log.h"
 
 namespace {
@@ -26,11 +26,11 @@ bool centred(int type) { return GoalType::rule(type) == GoalType::Rule::None; }
 }  // namespace
 
 bool GoalPopup::tutorialDue(int level) {
-    if (TutorialController::HasTutorial("TutorialDay1")) return true;
+    if (LevelTutorial::HasTutorial("TutorialDay1")) return true;
     const RestaurantProfile* p = RestaurantProfile::forLevel(level);
     if (!p) return false;
-    return (level == p->firstLevel && TutorialController::HasTutorial(p->tutorialDay1)) ||
-           (level == p->day2Level && TutorialController::HasTutorial(p->tutorialDay2));
+    return (level == p->firstLevel && LevelTutorial::HasTutorial(p->tutorialDay1)) ||
+           (level == p->day2Level && LevelTutorial::HasTutorial(p->tutorialDay2));
 }
 
 void GoalPopup::onEnable() {
@@ -138,7 +138,7 @@ void GoalPopup::MovePopup() {
         .setEase(eng::Ease::InBack)
         .setOnComplete([panel = eng::Ref<eng::GameObject>(panel)] {
             if (panel) panel->setActive(false);
-            if (TutorialController* t = TutorialController::running()) t->SetStep(TutorialController::CurrentStep);
+            if (LevelTutorial* t = TutorialState<1>::running()) t->SetStep(TutorialState<1>::CurrentStep);
         });
 }
 

@@ -24,9 +24,10 @@ public:
 
     int restaurant() const { return restaurant_; }
     // Stores the step and shows it.
-    void SetStep(int step);
+    void SetStep(int step) override;
     // Ends the day for good: the tutorial stops, hides, and its key `style` is stored.
-    void FinishTutorial(std::string_view style);
+    void FinishTutorial(std::string_view style) override;
+    eng::GameObject* dayPlate(bool day2) const override { return (day2 ? btnDish2 : btnDish1).get(); }
 
     bool call(std::string_view method, const eng::Arg& arg = {}) override;
     void remapRefs(eng::RefRemap& r) override;

@@ -8,11 +8,9 @@
 #include "hud/TutorialRes5.h"
 #include "hud/TutorialRes6.h"
 #include "hud/TutorialRes7.h"
+#include "level/TutorialState.h"
 
 struct KitchenTutorials {
-    static bool anyRunning() {
-        return TutorialController::isTutorial || TutorialRes2::isTutorial || TutorialRes3::isTutorial ||
-               TutorialRes4::isTutorial || TutorialRes5::isTutorial || TutorialRes6::isTutorial ||
-               TutorialRes7::isTutorial;
-    }
+    // The flags are the tutorials' TutorialState, which the level reads as anyTutorialRunning().
+    static bool anyRunning() { return anyTutorialRunning(); }
 };

@@ -13,6 +13,7 @@ void NeedBuyCus::updateTextCoinGem() { hud::setText(txtSpoon, GameConstan::GetGe
 
 void NeedBuyCus::onEnable() {
     intance = this;
+    listen(this);
     if (TopBar* bar = TopBar::instance.get(); bar && bar->txtCoins) hud::setText(txtCoins, bar->txtCoins->text);
     if (BackgroudMusic* music = BackgroudMusic::Intance()) music->PauseMusic();
     updateTextCoinGem();

@@ -2,6 +2,7 @@
 // balance, and declining it, which loses the level.
 #pragma once
 
+#include "core/WalletListener.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -9,7 +10,7 @@
 #include "engine/RefRemap.h"
 #include "engine/Text.h"
 
-class NeedBuyCus : public eng::Behaviour<NeedBuyCus> {
+class NeedBuyCus : public eng::Behaviour<NeedBuyCus, WalletListener> {
 public:
     // The offer last activated; reads as absent once its object is gone.
     static inline eng::Ref<NeedBuyCus> intance;
@@ -22,6 +23,8 @@ public:
 
     // Redraws the gem count from the wallet.
     void updateTextCoinGem();
+    // The wallet's gem announcement redraws the balance.
+    void gemsChanged() override { updateTextCoinGem(); }
     // Declines the offer: the lost screen opens.
     void Quit();
 

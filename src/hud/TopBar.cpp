@@ -24,6 +24,7 @@ void lightStar(const eng::Ref<eng::Image>& star) { hud::setSprite(star, "StarFul
 void TopBar::onEnable() {
     timeLevel = static_cast<float>(GS::TIME_LEVEL);
     instance = this;
+    plugged = this;
     hud::setText(txtCUS_NUM, GS::CUS_NUM);
     hud::setText(txtCoins, "0/" + std::to_string(GS::STAR1));
 

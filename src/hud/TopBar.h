@@ -7,38 +7,30 @@
 #include "engine/Ref.h"
 #include "engine/RefRemap.h"
 #include "engine/Text.h"
+#include "level/LevelTopBar.h"
 
-class TopBar : public eng::Behaviour<TopBar> {
+class TopBar : public eng::Behaviour<TopBar, LevelTopBar> {
 public:
     // The top bar of the level scene being played.
     static inline eng::Ref<TopBar> instance;
 
-    eng::Ref<eng::Text> txtCoins;  // goal counter, "/" and STAR1
-    eng::Ref<eng::Image> imgCoin;  // goal bar
-    eng::Ref<eng::Image> imgStar1, imgStar2, imgStar3;
+    // txtCoins, imgCoin, imgStar1 to imgStar3, txtCUS_NUM, txtTimer and numberCus are the LevelTopBar's.
     eng::Ref<eng::Image> iconCoins;      // what the goal counts
     eng::Ref<eng::Image> iconFinish;     // the goal rule
     eng::Ref<eng::Image> bg_iconFinish;  // shown for goals with a rule
     eng::Ref<eng::GameObject> IconCus, IconTimer;
-    eng::Ref<eng::Text> txtCUS_NUM;  // customers still to come
     eng::Ref<eng::Image> imgNumberCustomer;
-    eng::Ref<eng::Text> txtTimer;  // seconds left
     eng::Ref<eng::Image> imgTimeProccess;
     eng::Ref<eng::GameObject> goldPopup, pasueButton, misson;
 
     float timeLevel = 0;  // the span of the time bar in seconds
-    int numberCus = 0;    // customers still to come after the one that just arrived
 
-    // Customers bar: (numberCus + 1) / CUS_NUM.
-    void updateProcess();
-    // 30 more seconds: the time bar full again, measured over 30 s.
-    void updateProcessTimer();
-    // Goal bar, star marks and goal text from the level's coins, on coin goals only; the reached star shakes.
-    void updateProgressCoin();
-    // The same from the dish counter (clamped at 0) and from the happy-customer counter (not clamped).
-    void updateProgressGem();
-    void updateProgressHeart();
-    void updateProcessXP(int) {}
+    void updateProcess() override;
+    void updateProcessTimer() override;
+    void updateProgressCoin() override;
+    void updateProgressGem() override;
+    void updateProgressHeart() override;
+    void updateProcessXP(int) override {}
     // Shows the mission panel unless the goal popup is up.
     void missonClick();
 

@@ -39,6 +39,7 @@ TutorialController::Info TutorialController::infoOf(int level) {
 
 void TutorialController::onEnable() {
     instance = this;
+    plugged = this;
     if (GameManage* level = GameManage::current()) {
         if (!level->Round_Pan.empty()) btnPanT1 = level->Round_Pan.front();
         if (!level->ListDish_Bugger.empty()) btnDish1 = level->ListDish_Bugger.front();
@@ -80,6 +81,7 @@ void TutorialController::onDestroy() {
     // A tutorial left half way (through the pause popup) leaves nothing running in later levels.
     if (instance.get() && instance.get() != this) return;
     instance = nullptr;
+    plugged.reset();
     isTutorial = false;
     CurrentStep = 0;
 }
@@ -151,7 +153,7 @@ void TutorialController::SetStep(int step) {
 
 void TutorialController::FinishTutorialDay1() { finish(isTutorial, "TutorialDay1"); }
 
-void TutorialController::FinishTutorial(std::string style) { finish(isTutorial, style); }
+void TutorialController::FinishTutorial(std::string_view style) { finish(isTutorial, style); }
 
 bool TutorialController::call(std::string_view method, const eng::Arg& arg) {
     static const eng::MethodTable<TutorialController> table{

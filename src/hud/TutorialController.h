@@ -10,14 +10,14 @@
 #include "engine/Ref.h"
 #include "engine/RefRemap.h"
 #include "hud/TutorialSteps.h"
+#include "level/TutorialState.h"
 
-class TutorialController : public eng::Behaviour<TutorialController, TutorialSteps> {
+class TutorialController : public eng::Behaviour<TutorialController, TutorialSteps>, public TutorialState<1> {
 public:
     static constexpr int kPanels = 26;
 
     static inline eng::Ref<TutorialController> instance;
-    static inline int CurrentStep = 0;
-    static inline bool isTutorial = false;
+    // CurrentStep and isTutorial are restaurant 1's TutorialState.
 
     eng::Ref<eng::GameObject> handB5;                 // points at the first served customer's coin pile
     eng::Ref<eng::GameObject> btnPanT1, btnDish1, Coke;  // the level's first round pan, first burger plate, drinks
@@ -34,11 +34,12 @@ public:
     // The info panel of a level (3 to 13 and 15); step -1 for the other levels.
     static Info infoOf(int level);
 
-    void SetStep(int step);
-    // Ends the day-1 tutorial for good.
+    void SetStep(int step) override;
+    eng::GameObject* coinHand() const override { return handB5.get(); }
+    // Ends the day-1 tutorial for good (as FinishTutorial("TutorialDay1")).
     void FinishTutorialDay1();
     // Ends the running tutorial for good, storing the key `style`.
-    void FinishTutorial(std::string style);
+    void FinishTutorial(std::string_view style) override;
 
     bool call(std::string_view method, const eng::Arg& arg = {}) override;
     void remapRefs(eng::RefRemap& r) override;

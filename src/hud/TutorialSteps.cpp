@@ -4,8 +4,6 @@
 #include "engine/Engine.h"
 #include "platform/SettingsStore.h"
 
-bool TutorialSteps::HasTutorial(std::string_view key) { return !plat::SettingsStore::current().hasKey(key); }
-
 void TutorialSteps::ActiveTutorial(int number) {
     if (eng::GameObject* shown = panel(number)) shown->setActive(true);
     for (std::size_t i = 0; i < Tutorial.size(); ++i)

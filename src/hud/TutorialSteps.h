@@ -9,14 +9,13 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/RefRemap.h"
+#include "level/LevelTutorial.h"
 
 // Shared by the restaurant-1 tutorial (TutorialController) and those of restaurants 2 to 7 (KitchenTutorialCore).
-class TutorialSteps : public eng::Component {
+class TutorialSteps : public LevelTutorial {
 public:
     std::vector<eng::Ref<eng::GameObject>> Tutorial;  // panel i belongs to step i
 
-    // True while the settings store holds no entry under the key: that tutorial is still to be shown.
-    static bool HasTutorial(std::string_view key);
     // Shows panel `number` and hides every other panel.
     void ActiveTutorial(int number);
 

@@ -8,13 +8,13 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/MethodTable.h"
-#include "hud/StarEffect.h"
-#include "hud/TopBar.h"
-#include "hud/TutorialController.h"
 #include "level/BonusController.h"
 #include "level/GameManage.h"
 #include "level/GoalType.h"
+#include "level/LevelTopBar.h"
 #include "level/ListOrder.h"
+#include "level/StarEffect.h"
+#include "level/TutorialState.h"
 
 GameManage* CoinsEffect::Manage() {
     if (!_manage) {
@@ -25,13 +25,13 @@ GameManage* CoinsEffect::Manage() {
 
 void CoinsEffect::onEnable() {
     // During the restaurant-1 tutorial a pile waits for its tap.
-    waitsForLesson_ = TutorialController::isTutorial;
+    waitsForLesson_ = TutorialState<1>::isTutorial;
     if (!waitsForLesson_) invoke("DestroyCoins", kCollectAfter);
 }
 
 void CoinsEffect::update() {
     // Once the lesson is over, a pile that waited for it goes by itself as any other does.
-    if (!waitsForLesson_ || TutorialController::isTutorial) return;
+    if (!waitsForLesson_ || TutorialState<1>::isTutorial) return;
     waitsForLesson_ = false;
     invoke("DestroyCoins", kCollectAfter);
 }
@@ -96,7 +96,7 @@ void CoinsEffect::AddCoinTopbar() {
     const int goal = GameSetting::isFinish;
     if (GoalType::counter(goal) == GoalType::Counter::None) return;
     GameSetting::Current_Coins += bonus;
-    TopBar* bar = TopBar::instance.get();
+    LevelTopBar* bar = LevelTopBar::plugged.get();
     if (bar && GoalType::isCoinGoal(goal)) bar->updateProgressCoin();
     if (bar) bar->updateProcessXP(bonus);
 }

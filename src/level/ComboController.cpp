@@ -7,7 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/Text.h"
 #include "engine/Tween.h"
-#include "hud/TopBar.h"
+#include "level/LevelTopBar.h"
 
 void ComboController::start() {
     if (auto* t = textCombo.get()) t->setText("+" + std::to_string(numberCombo));
@@ -31,6 +31,6 @@ void ComboController::start() {
 eng::Sequence ComboController::pay() {
     co_await eng::waitSeconds(2.5);
     GameSetting::Current_Coins += numberCoins;
-    if (auto* bar = TopBar::instance.get()) bar->updateProgressCoin();
+    if (auto* bar = LevelTopBar::plugged.get()) bar->updateProgressCoin();
     eng::Engine::get().destroy(gameObject());
 }

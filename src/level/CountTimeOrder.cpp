@@ -3,8 +3,8 @@
 
 #include "engine/Engine.h"
 #include "engine/Image.h"
-#include "hud/KitchenTutorials.h"
-#include "level/PlayerController.h"
+#include "level/LevelCustomer.h"
+#include "level/TutorialState.h"
 
 namespace {
 void show(eng::Image* img, const char* path) {
@@ -41,7 +41,7 @@ void CountTimeOrder::update() {
         show(bar, "bar20");
         state20 = true;
     }
-    if (KitchenTutorials::anyRunning() || !bar) return;
+    if (anyTutorialRunning() || !bar) return;
     const float dt = eng::Engine::get().time().deltaTime;
     if (dt <= 0) return;
     // A customer time of 0 or less leaves no patience: the bar is empty at once.

@@ -2,12 +2,12 @@
 #pragma once
 
 #include "engine/Component.h"
-#include "engine/Image.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
 #include "engine/Ref.h"
 #include "engine/RefRemap.h"
 
-class PlayerController;
+class LevelCustomer;
 
 class CountTimeOrder : public eng::Behaviour<CountTimeOrder> {
 public:
@@ -16,7 +16,7 @@ public:
     float _fillmount = 1;
     eng::Ref<eng::Image> img;
     eng::Ref<eng::GameObject> heart;
-    eng::Ref<PlayerController> _playerControl;
+    eng::Ref<LevelCustomer> _playerControl;
     bool state50 = false;
     bool state20 = false;
 

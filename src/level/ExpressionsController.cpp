@@ -7,8 +7,8 @@
 #include "engine/MethodTable.h"
 #include "engine/Text.h"
 #include "engine/Tween.h"
-#include "hud/TopBar.h"
 #include "level/GoalType.h"
+#include "level/LevelTopBar.h"
 
 void ExpressionsController::awake() {
     int pick = eng::Engine::get().random().range(1, 4);
@@ -36,7 +36,7 @@ void ExpressionsController::CaculatorCoins() {
     if (GoalType::counter(goal) == GoalType::Counter::None) return;
     GS::Current_Coins += expressions;
     GS::Current_XP += expressions;
-    TopBar* bar = TopBar::instance.get();
+    LevelTopBar* bar = LevelTopBar::plugged.get();
     if (!GoalType::isCoinGoal(goal) || !bar) return;
 
     const int coins = GS::Current_Coins;

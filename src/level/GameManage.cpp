@@ -13,6 +13,7 @@
 #include "core/LoadingAnimation.h"
 #include "core/RatingManager.h"
 #include "core/RemoteConfig.h"
+#include "core/RestaurantProfile.h"
 #include "core/SceneLoading.h"
 #include "core/SoundManager.h"
 #include "engine/AudioSource.h"
@@ -20,18 +21,15 @@
 #include "engine/Image.h"
 #include "engine/MethodTable.h"
 #include "engine/Text.h"
-#include "hud/GameLost.h"
-#include "hud/TopBar.h"
-#include "hud/TutorialController.h"
-#include "hud/TutorialRes2.h"
+#include "level/GoalRules.h"
 #include "level/GoalType.h"
+#include "level/LevelCustomer.h"
+#include "level/LevelTopBar.h"
 #include "level/ListOrder.h"
-#include "level/PlayerController.h"
-#include "core/RestaurantProfile.h"
+#include "level/TutorialState.h"
 #include "platform/Log.h"
 #include "platform/PropertyList.h"
 #include "platform/SettingsStore.h"
-#include "stations/StationRules.h"
 
 namespace {
 
@@ -48,7 +46,7 @@ float arrivalDelay() {
     return engine().random().range(GS::ListTimeCusRandom[0], GS::ListTimeCusRandom[1]);
 }
 
-TopBar* topBar() { return TopBar::instance.get(); }
+LevelTopBar* topBar() { return LevelTopBar::plugged.get(); }
 
 void buttonClick() { SoundManager::instance()->SoundButtonClick(); }
 void resumeMusic() {
@@ -123,11 +121,12 @@ ListOrder* GameManage::slot(int i) const {
 
 void GameManage::onEnable() {
     instance = this;
+    plugged = this;
     // A broken-rule panel belongs to the level it was broken in.
-    GameLost::errorPlay = false;
+    GoalRules::errorPlay = false;
     UpdateImage();
 
-    PlayerController::hungry = false;
+    LevelCustomer::hungry = false;
     num_customer = 0;
     GS::Current_Coins = GS::Current_Heart = GS::Current_Gems = 0;
 
@@ -202,7 +201,7 @@ void GameManage::UpdateImage() {
     for (const Picture& p : pictures) setSprite(*p.image, folder + std::to_string(p.level) + std::string(p.suffix));
 
     UpgradeCoke();
-    StationRules::clear(r);
+    GoalRules::clear(r);
 }
 
 int GameManage::drinkLevel() { return GS::CokeUp; }
@@ -223,7 +222,7 @@ void GameManage::InitChar() {
     if (levelWon() || isShowing(_gameLose)) return;
 
     idSpawnpoint = idSpawnpoint + 1 < 2 ? idSpawnpoint + 1 : 0;
-    if (TutorialController::isTutorial || TutorialRes2::isTutorial) idSpawnpoint = idListOrder = 0;
+    if (TutorialState<1>::isTutorial || TutorialState<2>::isTutorial) idSpawnpoint = idListOrder = 0;
 
     bool goOn = false;
     switch (GoalType::limit(GS::isFinish)) {
@@ -270,7 +269,7 @@ void GameManage::arrive(ListOrder& counterSlot) {
         customer->transform().localPosition = at;
         customer->transform().localEulerAngles = {};
         customer->setAsFirstSibling();
-        if (auto* pc = customer->getComponent<PlayerController>()) {
+        if (auto* pc = customer->getComponent<LevelCustomer>()) {
             pc->_target = counterSlot.gameObject();
             pc->indexCustomer = _rand + 1;
             addCustomer(pc);
@@ -285,7 +284,7 @@ void GameManage::bookArrival(ListOrder& counterSlot) {
         ++CountCus;
         if (CountCus == GS::CUS_NUM) show(closed);
         counterSlot.checkCus = true;
-        if (TopBar* bar = topBar()) {
+        if (LevelTopBar* bar = topBar()) {
             int toCome = GS::CUS_NUM - CountCus;
             if (eng::Text* t = bar->txtCUS_NUM.get()) t->setText(toCome);
             bar->numberCus = toCome;
@@ -300,17 +299,17 @@ void GameManage::bookArrival(ListOrder& counterSlot) {
 }
 
 bool GameManage::CheckOutInitCustomer() const {
-    if (TutorialController::isTutorial) {
-        int step = TutorialController::CurrentStep;
+    if (TutorialState<1>::isTutorial) {
+        int step = TutorialState<1>::CurrentStep;
         bool hold = CountCus == 1 ? step != 6 : CountCus == 2 ? step != 9 : step > 9;
         if (hold) return true;
     }
-    return TutorialRes2::isTutorial && CountCus == 1;
+    return TutorialState<2>::isTutorial && CountCus == 1;
 }
 
 void GameManage::CountDownTimer() {
-    if (GS::TIME_LEVEL >= 1 && !isShowing(goldPopup) && !TutorialController::isTutorial) --GS::TIME_LEVEL;
-    if (TopBar* bar = topBar())
+    if (GS::TIME_LEVEL >= 1 && !isShowing(goldPopup) && !TutorialState<1>::isTutorial) --GS::TIME_LEVEL;
+    if (LevelTopBar* bar = topBar())
         if (eng::Text* t = bar->txtTimer.get()) t->setText(GS::TIME_LEVEL);
 }
 
@@ -320,7 +319,7 @@ void GameManage::update() {
 }
 
 void GameManage::RemoveCustomer() {
-    for (PlayerController* pc : engine().findObjectsOfType<PlayerController>()) pc->RemoveCharacter();
+    for (LevelCustomer* pc : engine().findObjectsOfType<LevelCustomer>()) pc->RemoveCharacter();
 }
 
 void GameManage::RemoveAllCoin() {
@@ -334,14 +333,14 @@ void GameManage::RemoveAllCoin() {
 
 // ---- Goal check, offers, pause ----
 
-void GameManage::addCustomer(PlayerController* customer) {
-    std::erase_if(customers_, [](const eng::Ref<PlayerController>& c) { return !c; });
+void GameManage::addCustomer(LevelCustomer* customer) {
+    std::erase_if(customers_, [](const eng::Ref<LevelCustomer>& c) { return !c; });
     if (customer) customers_.emplace_back(customer);
 }
 
 bool GameManage::counterBusy() const {
     for (const auto& ref : customers_) {
-        const PlayerController* pc = ref.get();
+        const LevelCustomer* pc = ref.get();
         if (!pc || !pc->isActiveAndEnabled()) continue;
         float x = pc->transform().localPosition.x;
         if (x > -kCounterZone && x < kCounterZone) return true;
@@ -355,9 +354,9 @@ bool GameManage::ruleBroken() const {
     int r = RestaurantProfile::restaurantOf(GS::Num_Levels);
     const bool* flag = nullptr;
     switch (GoalType::rule(GS::isFinish)) {
-    case GoalType::Rule::NoCustomerLeft: flag = &PlayerController::hungry; break;
-    case GoalType::Rule::NoItemBurn: flag = StationRules::burnFlag(r); break;
-    case GoalType::Rule::NoBin: flag = StationRules::binFlag(r); break;
+    case GoalType::Rule::NoCustomerLeft: flag = &LevelCustomer::hungry; break;
+    case GoalType::Rule::NoItemBurn: flag = GoalRules::burnFlag(r); break;
+    case GoalType::Rule::NoBin: flag = GoalRules::binFlag(r); break;
     case GoalType::Rule::None: break;
     }
     return flag && *flag;
@@ -411,7 +410,7 @@ void GameManage::NeedCusbuy() {
     num_customer = 0;
     CountCus = 0;
     idSpawnpoint = 0;
-    if (TopBar* bar = topBar())
+    if (LevelTopBar* bar = topBar())
         if (eng::Text* t = bar->txtCUS_NUM.get()) t->setText(GS::CUS_NUM);
     invoke("InitChar", 1);
     GameConstan::AddGem(-kOfferPrice);
@@ -425,7 +424,7 @@ void GameManage::NeedTimeBuy() {
     if (GameConstan::GetGem() < GameConstan::gem_buyTime) return;
     _StateGame = false;
     GS::TIME_LEVEL = 30;
-    if (TopBar* bar = topBar()) bar->updateProcessTimer();
+    if (LevelTopBar* bar = topBar()) bar->updateProcessTimer();
     CountCus = 0;
     GameConstan::AddGem(-GameConstan::gem_buyTime);
     hide(_CusBuyTime);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/LevelControl.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
@@ -11,6 +12,7 @@
 #include "engine/RefRemap.h"
 #include "level/StateRegistry.h"
 
+class LevelCustomer;
 class PlayerController;
 
 namespace eng {
@@ -20,7 +22,7 @@ class Text;
 
 class ListOrder;
 
-class GameManage : public eng::Behaviour<GameManage> {
+class GameManage : public eng::Behaviour<GameManage, LevelControl> {
 public:
     // Kitchen pictures that follow the upgrade levels, and the drink machine at levels 1 to 3.
     eng::Ref<eng::Image> Item1, Item2, Item3, Item4, Item5, Item6, Item7, Item8, Item9, Item10;
@@ -115,7 +117,8 @@ public:
     void QuitMission();
 
     // Post-level flow and rating cadence.
-    void GameWin();
+    void GameWin() override;
+    eng::GameObject* wonScreen() const override { return _gameWin.get(); }
     void showCongratualation();
     void showCongratualation2();
     void showCongratualation3();
@@ -130,9 +133,16 @@ public:
     void ShowAdsLoading();
 
     // The level's customers, added as they arrive; destroyed ones drop out (the goal check reads them every frame).
-    void addCustomer(PlayerController* customer);
-    // The customers added so far, in arrival order; a destroyed one reads as null until the next arrival.
-    const std::vector<eng::Ref<PlayerController>>& customers() const { return customers_; }
+    void addCustomer(LevelCustomer* customer);
+    // The customers added so far, in arrival order, as the customer class; a destroyed one reads as null until the
+    // next arrival. The caller names the class and knows it whole (the level controller itself does not).
+    template <class Customer = PlayerController>
+    std::vector<eng::Ref<Customer>> customers() const {
+        std::vector<eng::Ref<Customer>> out;
+        out.reserve(customers_.size());
+        for (const eng::Ref<LevelCustomer>& ref : customers_) out.emplace_back(dynamic_cast<Customer*>(ref.get()));
+        return out;
+    }
 
     // The counter slot component of slot i, or nullptr.
     ListOrder* slot(int i) const;
@@ -162,6 +172,6 @@ private:
     bool counterBusy() const;
     bool ruleBroken() const;
 
-    std::vector<eng::Ref<PlayerController>> customers_;
+    std::vector<eng::Ref<LevelCustomer>> customers_;
     bool stoodDown_ = false;
 };

@@ -3,12 +3,12 @@
 
 #include "engine/Camera.h"
 #include "engine/Engine.h"
-#include "hud/TutorialController.h"
 #include "level/CoinsEffect.h"
 #include "level/GameManage.h"
+#include "level/TutorialState.h"
 
 void HandPointer::onPointerDown(const eng::PointerEvent& e) {
-    if (TutorialController::CurrentStep != 5) return;
+    if (TutorialState<1>::CurrentStep != 5) return;
     GameManage* m = nullptr;
     if (auto* o = eng::Engine::get().findWithTag("GameController")) m = o->getComponent<GameManage>();
     if (!m || m->coins.size() < 4) return;
@@ -19,5 +19,5 @@ void HandPointer::onPointerDown(const eng::PointerEvent& e) {
         world.z = 0;
         coins->ClickCoin(world);
     }
-    if (auto* tutorial = TutorialController::instance.get()) tutorial->SetStep(6);
+    if (LevelTutorial* tutorial = TutorialState<1>::plugged.get()) tutorial->SetStep(6);
 }

@@ -3,11 +3,15 @@
 
 #include <array>
 
+#include "core/GameConstan.h"
 #include "core/GameSetting.h"
 #include "core/LevelQueries.h"
 #include "core/RestaurantProfile.h"
-#include "map/LoadData.h"
 #include "platform/SettingsStore.h"
+
+namespace {
+plat::SettingsStore& store() { return plat::SettingsStore::current(); }
+}  // namespace
 
 int LevelPick::prepare(int level, LevelQueries& queries) {
     const RestaurantProfile* profile = RestaurantProfile::forLevel(level);
@@ -21,7 +25,9 @@ int LevelPick::prepare(int level) { return prepare(level, queries()); }
 
 int LevelPick::reload() { return prepare(GameSetting::Num_Levels); }
 
-LevelQueries& LevelPick::queries() { return LoadData::instance ? *LoadData::instance : LevelQueries::shared(); }
+LevelQueries& LevelPick::queries() {
+    return LevelQueries::published ? *LevelQueries::published : LevelQueries::shared();
+}
 
 void LevelPick::loadRows(int level, LevelQueries& queries) {
     GameSetting::Num_Levels = level;
@@ -44,4 +50,21 @@ bool LevelPick::loadRestaurantCounts(int level) {
     for (std::size_t i = 0; i < counts.size(); ++i) *counts[i] = countOf(profile->countKeys[i]);
     S::CokeUp = countOf(profile->drinkKey);
     return true;
+}
+
+void LevelPick::storeBoostUnlock(int level) {
+    if (level == GameConstan::levelOpenBoost1) store().setInt("startBoost1", 1);
+    if (level == GameConstan::levelOpenBoost2) store().setInt("startBoost2", 1);
+    if (level == GameConstan::levelOpenBoost3) store().setInt("startBoost3", 1);
+}
+
+void LevelPick::seedCookTimes() {
+    if (store().getInt("TimeHotdog", 0) == 0) {
+        GameSetting::TimeHotdog = queries().TimerCook(2, 1);
+        store().setInt("TimeHotdog", GameSetting::TimeHotdog);
+    }
+    if (store().getInt("TimeBurger", 0) == 0) {
+        GameSetting::TimeBurger = queries().TimerCook(1, 1);
+        store().setInt("TimeBurger", GameSetting::TimeBurger);
+    }
 }

@@ -22,4 +22,9 @@ public:
     // The pan and plate counts and the drink machine level of the level's restaurant, from its own settings keys
     // (an absent key stores 1), into the shared fields; false (nothing changes) for a level outside the restaurants.
     static bool loadRestaurantCounts(int level);
+    // What a level pick stores besides the level's rows, shared by the map's level button and buy-life popup: the
+    // boost unlock key of levels 6, 10 and 15, and the rank-1 cook times "TimeHotdog" and "TimeBurger" when they
+    // are absent or 0.
+    static void storeBoostUnlock(int level);
+    static void seedCookTimes();
 };

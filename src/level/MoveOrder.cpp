@@ -2,12 +2,12 @@
 #include "level/MoveOrder.h"
 
 #include "core/GameSetting.h"
+#include "core/RestaurantProfile.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/MethodTable.h"
 #include "engine/Tween.h"
-#include "hud/TutorialController.h"
-#include "core/RestaurantProfile.h"
+#include "level/TutorialState.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ void MoveOrder::start() {
     eng::GameObject* holder = engine.createObject("Parent", item->parent());
     holder->transform().setPosition(item->transform().position());
     item->setParent(holder, true);
-    if (TutorialController::isTutorial) holder->setAsFirstSibling();
+    if (TutorialState<1>::isTutorial) holder->setAsFirstSibling();
 
     const eng::GameObject* target = _target.get();
     const eng::Vec3 to = target ? target->transform().position() : holder->transform().position();

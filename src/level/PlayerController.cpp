@@ -6,29 +6,22 @@
 
 #include "core/GameConstan.h"
 #include "core/GameSetting.h"
+#include "core/RestaurantProfile.h"
 #include "core/SettingSoundMusic.h"
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/MethodTable.h"
-#include "hud/GameLost.h"
-#include "hud/KitchenTutorials.h"
-#include "hud/TutorialController.h"
-#include "hud/TutorialRes2.h"
-#include "hud/TutorialRes3.h"
-#include "hud/TutorialRes4.h"
-#include "hud/TutorialRes5.h"
-#include "hud/TutorialRes6.h"
-#include "hud/TutorialRes7.h"
 #include "level/CoinsEffect.h"
 #include "level/CountTimeOrder.h"
 #include "level/GameManage.h"
+#include "level/GoalRules.h"
 #include "level/GoalType.h"
-#include "core/RestaurantProfile.h"
 #include "level/ListOrder.h"
 #include "level/MenuOrder.h"
 #include "level/OrderKinds.h"
+#include "level/TutorialState.h"
 #include "platform/Log.h"
 
 namespace {
@@ -141,7 +134,7 @@ void PlayerController::arrive() {
 }
 
 bool PlayerController::waitAndDecide(float dt) {
-    if (!KitchenTutorials::anyRunning()) _timeLeft += dt;
+    if (!anyTutorialRunning()) _timeLeft += dt;
 
     const float t = _timeLeft;
     if (t > 10 && t < GameConstan::time_customer_happy) {
@@ -175,12 +168,12 @@ bool PlayerController::waitAndDecide(float dt) {
 
     // Held during the restaurant-1 tutorial, once the level is over, and from the moment it is won.
     GameManage* m = Manage();
-    if (TutorialController::isTutorial || GameSetting::_gameState == GameState::isGameover || (m && m->levelWon()))
+    if (TutorialState<1>::isTutorial || GameSetting::_gameState == GameState::isGameover || (m && m->levelWon()))
         return false;
 
     hungry = true;
     if (GoalType::rule(GameSetting::isFinish) == GoalType::Rule::NoCustomerLeft) {
-        GameLost::errorPlay = true;
+        GoalRules::errorPlay = true;
         if (m) {
             if (auto* lose = m->_gameLose.get()) lose->setActive(true);
         }
@@ -206,9 +199,9 @@ void PlayerController::leave(bool served) {
                 if (auto* coins = pile->getComponent<CoinsEffect>()) coins->bonus = bonus;
             }
         }
-        if (TutorialController::isTutorial && TutorialController::CurrentStep == 5) {
-            if (auto* tutorial = TutorialController::instance.get()) {
-                if (auto* hand = tutorial->handB5.get()) hand->setActive(true);
+        if (TutorialState<1>::isTutorial && TutorialState<1>::CurrentStep == 5) {
+            if (LevelTutorial* tutorial = TutorialState<1>::plugged.get()) {
+                if (auto* hand = tutorial->coinHand()) hand->setActive(true);
             }
         }
     } else if (slot) {
@@ -312,16 +305,16 @@ void PlayerController::chooseOrder() {
     GameManage* m = Manage();
     const int arrived = m ? m->CountCus : 0;
     bool ruled = false;
-    if (TutorialController::isTutorial && (arrived == 1 || arrived == 2)) {
+    if (TutorialState<1>::isTutorial && (arrived == 1 || arrived == 2)) {
         ruled = true;
         Food_ID = arrived;
         if (arrived == 2) {
-            if (auto* tutorial = TutorialController::instance.get()) tutorial->SetStep(7);
+            if (LevelTutorial* tutorial = TutorialState<1>::plugged.get()) tutorial->SetStep(7);
         }
     }
     if (!ruled) {
-        const std::array<bool, 6> running{TutorialRes2::isTutorial, TutorialRes3::isTutorial, TutorialRes4::isTutorial,
-                                          TutorialRes5::isTutorial, TutorialRes6::isTutorial, TutorialRes7::isTutorial};
+        const std::array<bool, 6> running{TutorialState<2>::isTutorial, TutorialState<3>::isTutorial, TutorialState<4>::isTutorial,
+                                          TutorialState<5>::isTutorial, TutorialState<6>::isTutorial, TutorialState<7>::isTutorial};
         for (int k = 2; k <= 7 && !ruled; ++k) {
             if (!running[static_cast<std::size_t>(k - 2)]) continue;
             const int first = RestaurantProfile::of(k)->firstLevel;
@@ -332,8 +325,8 @@ void PlayerController::chooseOrder() {
         }
     }
     // The third tutorial customer ends the restaurant-1 tutorial, only while it runs.
-    if (!ruled && TutorialController::isTutorial && TutorialController::CurrentStep == 9) {
-        if (auto* tutorial = TutorialController::instance.get()) tutorial->FinishTutorialDay1();
+    if (!ruled && TutorialState<1>::isTutorial && TutorialState<1>::CurrentStep == 9) {
+        if (LevelTutorial* tutorial = TutorialState<1>::plugged.get()) tutorial->FinishTutorial("TutorialDay1");
     }
     ShowOrder();
 }
@@ -397,7 +390,7 @@ void PlayerController::fillMain(int restaurant, bool second, int tier, eng::Game
         constexpr std::array<Pick, 4> tacos{{{7, 1}, {345, 7}, {15, 8}, {312, 15}}};
         if (tier < 1 || tier > 4) return;
         Pick pick = (second ? tacos : burritos)[static_cast<std::size_t>(tier - 1)];
-        if (!second && tier == 1 && TutorialRes2::isTutorial) pick = {2, 2};
+        if (!second && tier == 1 && TutorialState<2>::isTutorial) pick = {2, 2};
         code = pick.code;
         level = second ? GameSetting::TacoUp : GameSetting::BurritoUp;
         picture = (second ? "/taco_" : "/burrito_") + std::to_string(pick.picture);
@@ -406,8 +399,8 @@ void PlayerController::fillMain(int restaurant, bool second, int tier, eng::Game
         constexpr std::array<int, 4> burritos{2, 3, 4, 6};
         constexpr std::array<int, 4> tacos{2, 3, 4, 5};
         if (tier < 1 || tier > 4) return;
-        const std::array<bool, 5> tutorial{TutorialRes3::isTutorial, TutorialRes4::isTutorial, TutorialRes5::isTutorial,
-                                           TutorialRes6::isTutorial, TutorialRes7::isTutorial};
+        const std::array<bool, 5> tutorial{TutorialState<3>::isTutorial, TutorialState<4>::isTutorial, TutorialState<5>::isTutorial,
+                                           TutorialState<6>::isTutorial, TutorialState<7>::isTutorial};
         const int top = (second ? tacos : burritos)[static_cast<std::size_t>(tier - 1)];
         int k = random.range(1, top + 1);
         if (tier == 1 && tutorial[static_cast<std::size_t>(restaurant - 3)]) k = second ? 1 : 2;

@@ -11,6 +11,7 @@
 #include "engine/Ref.h"
 #include "engine/RefRemap.h"
 #include "engine/Sequence.h"
+#include "level/LevelCustomer.h"
 
 namespace eng {
 class Animator;
@@ -20,12 +21,10 @@ class AudioSource;
 class GameManage;
 class ListOrder;
 
-class PlayerController : public eng::Behaviour<PlayerController> {
+class PlayerController : public eng::Behaviour<PlayerController, LevelCustomer> {
 public:
-    eng::Ref<eng::GameObject> _target;       // the counter slot (with a ListOrder) to walk to
+    // _target, isHeart, indexCustomer and hungry are the LevelCustomer's.
     eng::Ref<eng::GameObject> _OrderBanner;  // the order bubble with its patience bar
-    bool isHeart = false;
-    int indexCustomer = 0;  // 1-based number of the customer template
     int bonus = 0;          // the tip, set when the order is confirmed
     std::array<int, 3> idFood{};  // food code per slot; 0 = empty or served
     bool isOrder = false;
@@ -44,7 +43,6 @@ public:
     bool isSound_angry = false;
     eng::Ref<GameManage> _manage;
 
-    static inline bool hungry = false;          // some customer of this level left unserved
     static inline int lastRandomNumber = 0;     // the last order template number drawn in the process
 
     // The level controller of the scene (the object tagged "GameController"), looked up once.
@@ -56,8 +54,7 @@ public:
     void OrderDone();
     void CheckDone();
     void cupcakeEat();
-    // Sent away unpaid by the level controller; a customer already leaving is left alone.
-    void RemoveCharacter();
+    void RemoveCharacter() override;
     void DestroyCus();
 
     // Orders.

@@ -9,11 +9,8 @@
 #include "engine/MethodTable.h"
 #include "engine/RefRemap.h"
 #include "engine/Tween.h"
-#include "hud/TutorialController.h"
-#include "map/BoostDoubleCoin.h"
-#include "map/BoostFastCook.h"
-#include "map/NotFireBoost.h"
-#include "map/TutorialMap.h"
+#include "level/LevelTutorial.h"
+#include "map/MapTutorialSteps.h"
 #include "platform/SettingsStore.h"
 #include "upgrades/EffectUpgrade.h"
 
@@ -49,12 +46,8 @@ std::optional<BoostSlot::Boost> BoostSlot::named(std::string_view kindBoost) {
 }
 
 BoostSlot* BoostSlot::published(Boost boost) {
-    switch (boost) {
-    case Boost::NotFire: return NotFireBoost::instance.get();
-    case Boost::DoubleCoin: return BoostDoubleCoin::instance.get();
-    case Boost::FastCook: return BoostFastCook::instance.get();
-    }
-    return nullptr;
+    const auto i = static_cast<std::size_t>(boost);
+    return i < published_.size() ? published_[i].get() : nullptr;
 }
 
 void BoostSlot::onEnable() {
@@ -64,7 +57,7 @@ void BoostSlot::onEnable() {
         if (eng::Image* item = itemBoost.get()) item->gameObject()->setActive(true);
         setAlpha(itemBoost, kUnselected);
         // Until its map tutorial step is done, every opening grants the free units again.
-        if (TutorialController::HasTutorial(k.tutorialKey)) {
+        if (LevelTutorial::HasTutorial(k.tutorialKey)) {
             k.addStock(freeUnits);
             setAlpha(itemBoost, 1);
             AnimationOpen();
@@ -75,6 +68,7 @@ void BoostSlot::onEnable() {
         if (eng::Image* item = itemBoost.get()) item->gameObject()->setActive(false);
     }
     publish();
+    published_[static_cast<std::size_t>(boost_)] = this;
     isUsed = false;
     show(selectedMark, false);
     *k.flag = false;
@@ -119,7 +113,7 @@ eng::Sequence BoostSlot::opening() {
         if (slot) eng::Tween::scale(slot.get(), eng::Vec3::one(), 0.3f).setEase(eng::Ease::OutBack);
     });
     EffectUpgrade::showOn(slot.get());
-    if (TutorialMap* tutorial = TutorialMap::instance.get()) tutorial->SetStep(keys(boost_).mapStep);
+    if (MapTutorialSteps* tutorial = MapTutorialSteps::plugged.get()) tutorial->SetStep(keys(boost_).mapStep);
 }
 
 bool BoostSlot::call(std::string_view method, const eng::Arg& arg) {

@@ -3,6 +3,7 @@
 // and half-cooking-time slots are this behaviour over their keys.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -62,6 +63,8 @@ protected:
     virtual void publish() = 0;
 
 private:
+    // The slot of each boost activated last, as its class's instance is.
+    static inline std::array<eng::Ref<BoostSlot>, 3> published_;
     void showStock(bool atOpening);
     eng::Sequence opening();
 

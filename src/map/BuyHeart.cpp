@@ -8,7 +8,6 @@
 #include "engine/MethodTable.h"
 #include "engine/RefRemap.h"
 #include "level/LevelPick.h"
-#include "map/LoadData.h"
 #include "map/PopupScale.h"
 #include "map/TopBarMap.h"
 #include "map/VideoCooldown.h"
@@ -69,8 +68,8 @@ void BuyHeart::showLevel(int levelID) {
     }
     LevelPick::loadRows(levelID, LevelPick::queries());
     if (eng::GameObject* popup = _levelScreenOpen.get()) popup->setActive(true);
-    LoadData::seedCookTimes();
-    LoadData::storeBoostUnlock(levelID);
+    LevelPick::seedCookTimes();
+    LevelPick::storeBoostUnlock(levelID);
 }
 
 void BuyHeart::watchAndPlay() {

@@ -2,12 +2,12 @@
 // that was picked with no life left once a life is there again.
 #pragma once
 
+#include "core/StoredCountdown.h"
 #include "engine/Button.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Text.h"
-#include "map/StoredCountdown.h"
 #include "platform/DateTime.h"
 
 class BuyHeart : public eng::Behaviour<BuyHeart> {

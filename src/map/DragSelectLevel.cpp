@@ -15,10 +15,9 @@
 #include "engine/Tween.h"
 #include "level/LevelPick.h"
 #include "map/LevelScreen.h"
-#include "map/LoadData.h"
 #include "map/MapController.h"
+#include "map/MapTutorialSteps.h"
 #include "map/TopBarMap.h"
-#include "map/TutorialMap.h"
 #include "platform/SettingsStore.h"
 
 namespace {
@@ -96,7 +95,7 @@ void DragSelectLevel::showState(int position, int levels) {
 bool DragSelectLevel::usable() const { return unlock || GameSetting::unlock_aLl_level; }
 
 void DragSelectLevel::ClickButton() {
-    TutorialMap::levelButtonTapped();
+    MapTutorialSteps::levelButtonTapped();
     if (!usable()) return;
     if (eng::Image* picture = imageButton.get()) {
         eng::GameObject* o = picture->gameObject();
@@ -111,11 +110,11 @@ void DragSelectLevel::ClickButton() {
         return;
     }
     GameSetting::Num_Levels = idLevel;
-    LoadData::storeBoostUnlock(idLevel);
+    LevelPick::storeBoostUnlock(idLevel);
     LevelPick::loadRows(idLevel, LevelPick::queries());
     LevelScreen::numberStar = numberStar;
     showLevelPopup();
-    LoadData::seedCookTimes();
+    LevelPick::seedCookTimes();
 }
 
 void DragSelectLevel::AutoClickLevel() {

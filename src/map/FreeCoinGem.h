@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/StoredCountdown.h"
 #include "engine/Button.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -11,7 +12,7 @@
 #include "engine/Ref.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
-#include "map/StoredCountdown.h"
+#include "map/RewardPopUp.h"
 #include "platform/DateTime.h"
 
 // The two social pages the popup links to; settings of the build.
@@ -27,7 +28,7 @@ public:
     // The popup last shown.
     static inline eng::Ref<FreeCoinGem> instance;
     // The chosen tab; neither is chosen at start, which pays gems.
-    static inline bool coinChoose = false;
+    static inline bool& coinChoose = RewardPopUp::coinChoose;
     static inline bool gemChoose = false;
 
     static constexpr StoredCountdown freeVideo{"show ads", "startTimeVideoAds", "reactivateVideoAdsTime"};

@@ -3,7 +3,7 @@
 
 #include "core/GameConstan.h"
 #include "engine/Tween.h"
-#include "map/TutorialMap.h"
+#include "map/MapTutorialSteps.h"
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"
 
@@ -23,8 +23,8 @@ void HeartControl::start() {
 eng::Sequence HeartControl::showLostLifeStep() {
     co_await eng::nextFrame();
     // A first visit's lesson on the level buttons goes first; the lost life is shown on a later visit.
-    if (TutorialMap::isTutorialMap) co_return;
-    if (TutorialMap* tutorial = TutorialMap::instance.get()) tutorial->SetStep(8);
+    if (MapTutorialSteps::isTutorialMap) co_return;
+    if (MapTutorialSteps* tutorial = MapTutorialSteps::plugged.get()) tutorial->SetStep(8);
     plat::Log::info("tutorial map");
 }
 

@@ -4,8 +4,9 @@
 #include <string>
 
 #include "core/GameConstan.h"
-#include "core/ModalPopup.h"
 #include "core/GameSetting.h"
+#include "core/ModalPopup.h"
+#include "core/RestaurantProfile.h"
 #include "core/SceneLoading.h"
 #include "core/SettingSoundMusic.h"
 #include "core/SettingsStoreX.h"
@@ -14,10 +15,9 @@
 #include "engine/MethodTable.h"
 #include "engine/RefRemap.h"
 #include "engine/Tween.h"
-#include "core/RestaurantProfile.h"
 #include "level/LevelPick.h"
+#include "map/MapTutorialSteps.h"
 #include "platform/SettingsStore.h"
-#include "map/TutorialMap.h"
 #include "upgrades/TutorialUpgrade.h"
 
 namespace {
@@ -108,7 +108,7 @@ void LevelScreen::start() {
 
 eng::Sequence LevelScreen::showMapStep(int step) {
     co_await eng::waitSeconds(0.8);
-    if (TutorialMap* tutorial = TutorialMap::instance.get()) tutorial->SetStep(step);
+    if (MapTutorialSteps* tutorial = MapTutorialSteps::plugged.get()) tutorial->SetStep(step);
 }
 
 void LevelScreen::slideIn() {

@@ -9,6 +9,7 @@
 #include "core/DatabaseFile.h"
 #include "core/GameConstan.h"
 #include "core/GameSetting.h"
+#include "core/RestaurantProfile.h"
 #include "core/SceneLoading.h"
 #include "core/SettingsStoreX.h"
 #include "core/SoundManager.h"
@@ -16,7 +17,6 @@
 #include "engine/Image.h"
 #include "engine/MethodTable.h"
 #include "engine/RefRemap.h"
-#include "core/RestaurantProfile.h"
 #include "level/LevelPick.h"
 #include "map/DragSelectLevel.h"
 #include "platform/SettingsStore.h"
@@ -64,23 +64,6 @@ constexpr std::array<ScrollRow, 8> kMap2{{{268, -2100},
                                            {181, 1260, 2085}}};
 
 }  // namespace
-
-void LoadData::storeBoostUnlock(int level) {
-    if (level == GameConstan::levelOpenBoost1) store().setInt("startBoost1", 1);
-    if (level == GameConstan::levelOpenBoost2) store().setInt("startBoost2", 1);
-    if (level == GameConstan::levelOpenBoost3) store().setInt("startBoost3", 1);
-}
-
-void LoadData::seedCookTimes() {
-    if (store().getInt("TimeHotdog", 0) == 0) {
-        GameSetting::TimeHotdog = LevelPick::queries().TimerCook(2, 1);
-        store().setInt("TimeHotdog", GameSetting::TimeHotdog);
-    }
-    if (store().getInt("TimeBurger", 0) == 0) {
-        GameSetting::TimeBurger = LevelPick::queries().TimerCook(1, 1);
-        store().setInt("TimeBurger", GameSetting::TimeBurger);
-    }
-}
 
 std::optional<float> LoadData::scrollX(int mapNr, int levels, std::optional<float> bx) {
     auto pick = [&](const auto& table) -> std::optional<float> {

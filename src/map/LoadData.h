@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/LevelQueries.h"
+#include "core/UpgradeManage.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
@@ -15,12 +16,12 @@ class DragSelectLevel;
 
 class LoadData : public eng::Behaviour<LoadData> {
 public:
-    // Set when a map's level list first runs; it answers for the rest of the process.
-    static inline LevelQueries* instance = nullptr;
+    // Set when a map's level list first runs; it answers for the rest of the process (kept in core).
+    static inline LevelQueries*& instance = LevelQueries::published;
     // The list of the map that started last; absent once that map is gone.
     static inline eng::Ref<LoadData> list;
-    // Set by the upgrade scene so that the map reopens the level popup of the selected level.
-    static inline bool fromUgrade = false;
+    // Set by the upgrade scene so that the map reopens the level popup of the selected level (kept in core).
+    static inline bool& fromUgrade = UpgradeManage::fromUgrade;
 
     // The level buttons in level order from level 1: position p is level p + 1 (on both maps).
     std::vector<eng::Ref<DragSelectLevel>> Drag_Level;
@@ -31,11 +32,6 @@ public:
 
     // The level queries this list reads through.
     LevelQueries& database() const { return LevelQueries::shared(); }
-    // What a level pick stores besides the level's rows, shared by the level button and the buy-life popup: the
-    // boost unlock key of levels 6, 10 and 15, and the rank-1 cook times "TimeHotdog" and "TimeBurger" when they
-    // are absent or 0.
-    static void storeBoostUnlock(int level);
-    static void seedCookTimes();
 
     // The map's scroll for "Levels" = levels: the grid's local x, from the map's table; `bx` is the local x of
     // the button of level levels + 1, when the map has one. Nothing when no row applies.

@@ -15,6 +15,7 @@ void MapController::onEnable() {
     GameSetting::_gameState = GameState::isPlaying;
     if (eng::Text* t = textMission.get()) t->setText(GameConstan::getNumberMission());
     instance = this;
+    plugged = this;
 }
 
 void MapController::start() {

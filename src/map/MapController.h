@@ -4,21 +4,19 @@
 // Each world map holds one, with two looping AudioSources set as `audioMap` and `audioWave`.
 #pragma once
 
+#include "core/MapMusic.h"
 #include "engine/AudioSource.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Text.h"
 
-class MapController : public eng::Behaviour<MapController> {
+class MapController : public eng::Behaviour<MapController, MapMusic> {
 public:
     // Published when a world map is activated and never cleared; absent once that map is gone.
     static inline eng::Ref<MapController> instance;
 
     eng::Ref<eng::Text> textMission;
-    // The map's music and a second ambience source; the music slider sets both.
-    eng::Ref<eng::AudioSource> audioMap;
-    eng::Ref<eng::AudioSource> audioWave;
     // The level popup.
     eng::Ref<eng::GameObject> levelScreen;
 

@@ -6,14 +6,13 @@
 #include "engine/MethodTable.h"
 #include "engine/RefRemap.h"
 #include "engine/Tween.h"
-#include "map/FreeCoinGem.h"
 #include "map/PopupScale.h"
 
 void RewardPopUp::onEnable() {
     close_.opened();
     PopupScale::open(gameObject());
     if (SoundManager* sound = SoundManager::instance()) sound->SoundButtonClick();
-    isCoin = FreeCoinGem::coinChoose;
+    isCoin = coinChoose;
     if (eng::GameObject* o = iconCoin.get()) o->setActive(isCoin);
     if (eng::GameObject* o = iconGem.get()) o->setActive(!isCoin);
     showAmount();

@@ -15,6 +15,8 @@ public:
     static inline bool isCoin = false;
     // The reward comes from the free video, so paying it asks for the video's cooldown.
     static inline bool isGemVideo = false;
+    // The free-rewards popup's coin tab (`FreeCoinGem::coinChoose`), which sets isCoin when this popup opens.
+    static inline bool coinChoose = false;
 
     eng::Ref<eng::Text> textNumber;
     eng::Ref<eng::GameObject> iconCoin;

@@ -27,6 +27,7 @@ void setShown(eng::GameObject* o, bool shown) {
 
 void TopBarMap::onEnable() {
     instance = this;
+    listen(this);
     if (!store().hasKey("PlayerCoins")) store().setInt("PlayerCoins", 0);
     GameSetting::PlayerCoins = store().getInt("PlayerCoins");
     if (!store().hasKey("PlayerGems1")) {
@@ -104,11 +105,6 @@ void TopBarMap::updateHeart() {
 void TopBarMap::updateCoinGem() {
     if (eng::Text* coins = txtCoins.get()) coins->setText(GameConstan::GetCoin());
     if (eng::Text* gems = txtGems.get()) gems->setText(GameConstan::GetGem());
-}
-
-void TopBarMap::TimeDelayheart() {
-    timeToDelayHeartF = 5;
-    timeToDelayHeart = lifeRefill.begin(5);
 }
 
 void TopBarMap::saveTimeAds() { timeToWatchNextAd = gemVideo.begin(5); }

@@ -5,27 +5,26 @@
 #include <array>
 #include <string>
 
+#include "core/LifeRefill.h"
+#include "core/StoredCountdown.h"
+#include "core/WalletListener.h"
 #include "engine/Button.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Ref.h"
 #include "engine/Text.h"
-#include "map/StoredCountdown.h"
 #include "platform/DateTime.h"
 
-class TopBarMap : public eng::Behaviour<TopBarMap> {
+class TopBarMap : public eng::Behaviour<TopBarMap, WalletListener> {
 public:
     // The bar last activated; reads as absent once its map scene is gone.
     static inline eng::Ref<TopBarMap> instance;
-    // Set when a life countdown starts: the next countdown check calls the notification hook.
-    static inline bool notificationHeart = false;
-    // End of the life countdown last started, and its length in minutes.
-    static inline plat::DateTime timeToDelayHeart{};
-    static inline float timeToDelayHeartF = 5;
-
-    static constexpr StoredCountdown lifeRefill{"sTimeDelayheart", "startTimeDelayheart",
-                                                "reactivatestartTimeDelayheart"};
+    // The life countdown the wallet starts (kept in core): its notification flag, end, length and keys.
+    static inline bool& notificationHeart = LifeRefill::notificationHeart;
+    static inline plat::DateTime& timeToDelayHeart = LifeRefill::timeToDelayHeart;
+    static inline float& timeToDelayHeartF = LifeRefill::timeToDelayHeartF;
+    static constexpr const StoredCountdown& lifeRefill = LifeRefill::lifeRefill;
     static constexpr StoredCountdown gemVideo{"show ads VideoEarn1Gem", "startVideoEarn1Gem",
                                               "reactivatestartVideoEarn1Gem"};
 
@@ -51,8 +50,11 @@ public:
     void updateHeart();
     // Redraws the coin and gem counters from the wallet.
     void updateCoinGem();
+    // The wallet's announcements redraw both counters.
+    void coinsChanged() override { updateCoinGem(); }
+    void gemsChanged() override { updateCoinGem(); }
     // Starts the 5-minute life countdown; needs no bar, so a level scene can start it too.
-    static void TimeDelayheart();
+    static void TimeDelayheart() { LifeRefill::TimeDelayheart(); }
     // Starts the one-gem video's 5-minute cooldown.
     void saveTimeAds();
     // The add-life button: opens the buy-life popup below 5 lives.

@@ -46,21 +46,10 @@ void TutorialMap::ScreenUpgrade() {
     if (LoadData* list = LoadData::list.get()) list->ScreenUpgrade();
 }
 
-void TutorialMap::levelButtonTapped() {
-    if (!isTutorialMap) return;
-    TutorialMap* tutorial = instance.get();
-    auto hidePanel = [tutorial](std::size_t step) {
-        if (tutorial && step < tutorial->Tutorial.size())
-            if (eng::GameObject* panel = tutorial->Tutorial[step].get()) panel->setActive(false);
-    };
-    if (currentStep == 2) {
-        isTutorialMap = false;
-        if (tutorial) tutorial->FinishTutorial("TutorialMap2");
-        hidePanel(2);
-    } else if (currentStep == 1) {
-        isTutorialMap = false;
-        hidePanel(1);
-    }
+void TutorialMap::endLevelStep(int step) {
+    if (step == 2) FinishTutorial("TutorialMap2");
+    if (static_cast<std::size_t>(step) < Tutorial.size())
+        if (eng::GameObject* panel = Tutorial[static_cast<std::size_t>(step)].get()) panel->setActive(false);
 }
 
 void TutorialMap::ActiveStep(int number) {

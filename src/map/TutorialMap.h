@@ -9,17 +9,17 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "map/MapTutorialSteps.h"
 
-class TutorialMap : public eng::Behaviour<TutorialMap> {
+class TutorialMap : public eng::Behaviour<TutorialMap, MapTutorialSteps> {
 public:
     static inline eng::Ref<TutorialMap> instance;
-    static inline int currentStep = 0;
-    static inline bool isTutorialMap = false;
+    // currentStep and isTutorialMap are the MapTutorialSteps'.
 
     // The step panels 0 to 9.
     std::vector<eng::Ref<eng::GameObject>> Tutorial;
 
-    void SetStep(int step);
+    void SetStep(int step) override;
     void ActiveStep(int number);
     // Selects a boost in the level popup: 1 never-burn, 2 double profit, 3 half cooking time.
     void TutorialBoost(int typeBoost);
@@ -30,13 +30,15 @@ public:
     // The level popup's Play, and the upgrade scene of the selected level's restaurant.
     void ClickPlay();
     void ScreenUpgrade();
-    // A level button's tap while step 1 or 2 runs: that step's panel goes (step 2 also ends the tutorial).
-    static void levelButtonTapped();
 
     bool call(std::string_view method, const eng::Arg& arg = {}) override;
     void remapRefs(eng::RefRemap& r) override;
 
 protected:
-    void onEnable() override { instance = this; }
+    void onEnable() override {
+        instance = this;
+        plugged = this;
+    }
+    void endLevelStep(int step) override;
     void start() override;
 };

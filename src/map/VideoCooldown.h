@@ -1,7 +1,7 @@
 // The rest of a video button after its reward: the countdown on screen, the button off, and both undone at its end.
 #pragma once
 
-#include "map/StoredCountdown.h"
+#include "core/StoredCountdown.h"
 
 namespace eng {
 class Button;

@@ -8,10 +8,10 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Resources.h"
-#include "hud/StarEffect.h"
 #include "level/MoveFoodCupCake.h"
 #include "level/MoveOrder.h"
 #include "level/SelfDestroy.h"
+#include "level/StarEffect.h"
 
 namespace scenes {
 

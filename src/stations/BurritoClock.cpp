@@ -4,7 +4,7 @@
 #include "core/GameConstan.h"
 #include "core/GameSetting.h"
 #include "core/RestaurantProfile.h"
-#include "dishes/ServingHandler.h"
+#include "dishes/ServingCode.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "level/GameManage.h"
@@ -32,7 +32,7 @@ BurritoStation* BurritoClock::ClickButton() {
 }
 
 int* BurritoClock::servingCode(eng::GameObject* on) const {
-    auto* serving = on ? on->getComponentInParent<ServingHandler>() : nullptr;
+    auto* serving = on ? on->getComponentInParent<ServingCode>() : nullptr;
     return serving ? &serving->idFood : nullptr;
 }
 

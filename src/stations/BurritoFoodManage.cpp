@@ -6,7 +6,7 @@
 #include "core/GameSetting.h"
 #include "core/RestaurantProfile.h"
 #include "engine/Engine.h"
-#include "hud/TutorialController.h"
+#include "level/TutorialState.h"
 #include "platform/Log.h"
 #include "stations/StationKit.h"
 
@@ -39,7 +39,7 @@ void BurritoFoodManage::onEnable() {
 
 void BurritoFoodManage::start() {
     const std::string n = std::to_string(restaurant_);
-    if (!TutorialController::HasTutorial(RestaurantProfile::of(restaurant_)->tutorialDay2)) return;
+    if (!LevelTutorial::HasTutorial(RestaurantProfile::of(restaurant_)->tutorialDay2)) return;
     eng::GameObject* tutorial =
         eng::Engine::get().resources().instantiate("Prefab/Tutorial/TutorialRes" + n, {1, 1, 1});
     if (!tutorial) return;

@@ -13,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "level/GameManage.h"
+#include "stations/CookClock.h"
 #include "stations/PanPictures.h"
 #include "stations/PlatePictures.h"
 #include "stations/StationKit.h"
@@ -130,7 +131,7 @@ bool BurritoStation::startPan(bool round) {
         seconds = fixedStage(true);
     else
         seconds = static_cast<float>(Kit::cookTime(fields.time(T::TimeBurrito)));
-    Kit::setClockTime(clock, seconds);
+    CookClock::setClockTime(clock, seconds);
     if (round)
         sound().Sound_TapFood();
     else
@@ -163,7 +164,7 @@ void BurritoStation::addPanStage(int stage) {
         Kit::show(clock, true);
         sound().Sound_Cheese();
         Kit::popIn(clock, false);
-        Kit::setClockTime(clock, fixedStage(profile().flow == KitchenFlow::ThreeStageBurrito));
+        CookClock::setClockTime(clock, fixedStage(profile().flow == KitchenFlow::ThreeStageBurrito));
         return;
     }
 }
@@ -268,7 +269,8 @@ void BurritoStation::nachoPressed() {
 
 void BurritoStation::ClickPotato() {
     if (GameManage* m = Manage())
-        Kit::startMachine(*m, static_cast<float>(Kit::cookTime(GS::restaurant(restaurant())->time(T::TimeMachineNacho))));
+        CookClock::setClockTime(Kit::startMachine(*m),
+                                static_cast<float>(Kit::cookTime(GS::restaurant(restaurant())->time(T::TimeMachineNacho))));
 }
 
 // Burnt food from this pan into the bin, with the bin penalty and the no-bin rule; no tutorial spares it.

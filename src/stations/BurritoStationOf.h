@@ -2,15 +2,15 @@
 #pragma once
 
 #include "engine/Behaviour.h"
+#include "level/GoalRuleFlags.h"
 #include "stations/BurritoStation.h"
-#include "stations/StationRuleFlags.h"
 
 template <class Self, class Tutorial, int Restaurant>
-class BurritoStationOf : public eng::Behaviour<Self, BurritoStation>, public StationRuleFlags<Self> {
+class BurritoStationOf : public eng::Behaviour<Self, BurritoStation>, public GoalRuleFlags<Restaurant> {
 public:
     BurritoStationOf() : eng::Behaviour<Self, BurritoStation>(Restaurant) {}
 
-    bool& burntFlag() override { return StationRuleFlags<Self>::isBurnt; }
-    bool& binFlag() override { return StationRuleFlags<Self>::ItemsRecycleBin; }
+    bool& burntFlag() override { return GoalRuleFlags<Restaurant>::isBurnt; }
+    bool& binFlag() override { return GoalRuleFlags<Restaurant>::ItemsRecycleBin; }
     StationTutorial tutorial() const override { return StationTutorial::of<Tutorial>(); }
 };

@@ -13,6 +13,10 @@ using GS = GameSetting;
 
 GameManage* CookClock::Manage() { return StationKit::manage(_manage); }
 
+void CookClock::setClockTime(eng::GameObject* clock, float seconds) {
+    if (auto* c = clock ? clock->getComponent<CookClock>() : nullptr) c->_timeNum = seconds;
+}
+
 float CookClock::fill() const {
     const eng::Image* full = imgClockFull.get();
     return full ? full->fillAmount() : 0;

@@ -41,6 +41,8 @@ public:
 
     GameManage* Manage();
     float fill() const;
+    // The cook time of the clock on `clock`, when it has one.
+    static void setClockTime(eng::GameObject* clock, float seconds);
 
     void remapRefs(eng::RefRemap& r) override;
 

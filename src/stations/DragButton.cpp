@@ -6,9 +6,10 @@
 #include "core/SoundManager.h"
 #include "dishes/DropFood.h"
 #include "engine/MethodTable.h"
-#include "hud/TutorialController.h"
 #include "level/GameManage.h"
+#include "level/TutorialState.h"
 #include "platform/Log.h"
+#include "stations/CookClock.h"
 #include "stations/PanPictures.h"
 #include "stations/StationKit.h"
 
@@ -21,7 +22,7 @@ constexpr std::string_view kArt = "Upgrade/Up";
 
 // In a running restaurant-1 tutorial, moves it to `step`.
 void tutorialStep(int step) {
-    if (TutorialController* t = TutorialController::running()) t->SetStep(step);
+    if (LevelTutorial* t = TutorialState<1>::running()) t->SetStep(step);
 }
 
 SoundManager& sound() { return *SoundManager::instance(); }
@@ -70,9 +71,9 @@ void DragButton::startPan(bool round) {
         round ? Kit::art(kArt, GS::MeatUp, PanPictures::patty.cooking)
               : Kit::art(kArt, GS::SausageUp, PanPictures::sausage.cooking);
     // In the tutorial the patty's clock keeps the size the tutorial gave it.
-    eng::GameObject* clock = Kit::startPan(*m, round, sprite, !round || !TutorialController::isTutorial);
+    eng::GameObject* clock = Kit::startPan(*m, round, sprite, !round || !TutorialState<1>::isTutorial);
     if (!clock) return;
-    Kit::setClockTime(clock, Kit::cookTime(round ? GS::TimeMeat : GS::TimeSausage));
+    CookClock::setClockTime(clock, Kit::cookTime(round ? GS::TimeMeat : GS::TimeSausage));
     if (round)
         sound().Sound_Meat();
     else
@@ -103,12 +104,12 @@ void DragButton::roundPanPressed() {
             sound().Sound_TapFood();
             MeatCompletel = false;
             Kit::clearPan(*m, true, p);
-            if (!TutorialController::isTutorial) Kit::platePop(plate);
+            if (!TutorialState<1>::isTutorial) Kit::platePop(plate);
         }
         tutorialStep(4);
     } else if (burn) {
         Kit::binEffects(*m);
-        if (TutorialController::isTutorial) {
+        if (TutorialState<1>::isTutorial) {
             tutorialStep(12);
             return;
         }
@@ -153,5 +154,5 @@ void DragButton::ClickPotato() {
     if (!m) return;
     Kit::setSprite(m->Item9.get(), Kit::art(kArt, GS::MachineUp, "/Machine1"));
     // The fryer has no cook time of its own: it takes the patty's.
-    Kit::startMachine(*m, Kit::cookTime(GS::TimeMeat));
+    CookClock::setClockTime(Kit::startMachine(*m), Kit::cookTime(GS::TimeMeat));
 }

@@ -3,28 +3,14 @@
 
 #include <string_view>
 
+#include "level/GoalRuleFlags.h"
+#include "stations/BurgerFunction.h"
 #include "stations/StationController.h"
-#include "stations/StationRuleFlags.h"
 
-class DragButton : public eng::Behaviour<DragButton, StationController>, public StationRuleFlags<DragButton> {
+class DragButton : public eng::Behaviour<DragButton, StationController>, public GoalRuleFlags<1> {
 public:
     // What the object is, and so what a press does.
-    enum class Function {
-        Lectuce,     // topping buttons (dragged, never pressed)
-        Tomato,
-        TuongCa,
-        Sausage,     // sausage supply: a sausage on the first free square pan
-        Chesse,
-        Meat,        // patty supply: a patty on the first free round pan
-        Bun1,        // burger-bun supply
-        Bun2,        // hot-dog-bun supply
-        FoodOder,
-        PanSucsage,  // a square pan
-        PanMeat,     // a round pan
-        Potato,      // potato supply: starts the fryer
-        Coke,        // drink counter: starts the drink clocks when it activates
-        Machine,     // the fryer
-    };
+    using Function = BurgerFunction;
 
     bool MeatCompletel = false;   // this round pan's patty is cooked and waiting
     bool SucsageComplete = false;  // this square pan's sausage is cooked and waiting

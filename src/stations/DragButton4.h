@@ -1,7 +1,7 @@
 // The station controller of restaurant 4 and its goal-rule flags.
 #pragma once
 
-#include "hud/TutorialRes4.h"
+#include "level/TutorialState.h"
 #include "stations/BurritoStationOf.h"
 
-class DragButton4 : public BurritoStationOf<DragButton4, TutorialRes4, 4> {};
+class DragButton4 : public BurritoStationOf<DragButton4, TutorialState<4>, 4> {};

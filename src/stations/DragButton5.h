@@ -1,7 +1,7 @@
 // The station controller of restaurant 5 and its goal-rule flags.
 #pragma once
 
-#include "hud/TutorialRes5.h"
+#include "level/TutorialState.h"
 #include "stations/BurritoStationOf.h"
 
-class DragButton5 : public BurritoStationOf<DragButton5, TutorialRes5, 5> {};
+class DragButton5 : public BurritoStationOf<DragButton5, TutorialState<5>, 5> {};

@@ -1,7 +1,7 @@
 // The station controller of restaurant 6 and its goal-rule flags.
 #pragma once
 
-#include "hud/TutorialRes6.h"
+#include "level/TutorialState.h"
 #include "stations/BurritoStationOf.h"
 
-class DragButton6 : public BurritoStationOf<DragButton6, TutorialRes6, 6> {};
+class DragButton6 : public BurritoStationOf<DragButton6, TutorialState<6>, 6> {};

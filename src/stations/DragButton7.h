@@ -1,7 +1,7 @@
 // The station controller of restaurant 7 and its goal-rule flags.
 #pragma once
 
-#include "hud/TutorialRes7.h"
+#include "level/TutorialState.h"
 #include "stations/BurritoStationOf.h"
 
-class DragButton7 : public BurritoStationOf<DragButton7, TutorialRes7, 7> {};
+class DragButton7 : public BurritoStationOf<DragButton7, TutorialState<7>, 7> {};

@@ -1,7 +1,7 @@
 // The draggable topping of restaurant 3 (salad, guacamole, chilli, yogurt).
 #pragma once
 
-#include "hud/TutorialRes3.h"
+#include "level/TutorialState.h"
 #include "stations/LaterDragFood.h"
 
-class DragFood3 : public LaterDragFood<DragFood3, TutorialRes3> {};
+class DragFood3 : public LaterDragFood<DragFood3, TutorialState<3>> {};

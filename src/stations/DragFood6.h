@@ -1,7 +1,7 @@
 // The draggable topping of restaurant 6 (salad, guacamole, chilli, yogurt).
 #pragma once
 
-#include "hud/TutorialRes6.h"
+#include "level/TutorialState.h"
 #include "stations/LaterDragFood.h"
 
-class DragFood6 : public LaterDragFood<DragFood6, TutorialRes6> {};
+class DragFood6 : public LaterDragFood<DragFood6, TutorialState<6>> {};

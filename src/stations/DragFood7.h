@@ -1,7 +1,7 @@
 // The draggable topping of restaurant 7 (salad, guacamole, chilli, yogurt).
 #pragma once
 
-#include "hud/TutorialRes7.h"
+#include "level/TutorialState.h"
 #include "stations/LaterDragFood.h"
 
-class DragFood7 : public LaterDragFood<DragFood7, TutorialRes7> {};
+class DragFood7 : public LaterDragFood<DragFood7, TutorialState<7>> {};

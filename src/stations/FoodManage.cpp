@@ -3,7 +3,7 @@
 
 #include "core/GameSetting.h"
 #include "engine/Engine.h"
-#include "hud/TutorialController.h"
+#include "level/TutorialState.h"
 #include "stations/StationKit.h"
 
 using GS = GameSetting;
@@ -33,7 +33,7 @@ void FoodManage::onEnable() {
 }
 
 void FoodManage::start() {
-    if (!TutorialController::HasTutorial("TutorialCheese")) return;
+    if (!LevelTutorial::HasTutorial("TutorialCheese")) return;
     eng::Engine& engine = eng::Engine::get();
     eng::GameObject* tutorial = engine.resources().instantiate("Prefab/Tutorial/Tutorial", {1, 1, 1});
     if (!tutorial) return;

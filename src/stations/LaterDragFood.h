@@ -1,6 +1,7 @@
 // The draggable topping of restaurants 3 to 7: the end of a drag moves the running tutorial to its serving step.
 #pragma once
 
+#include "level/LevelTutorial.h"
 #include "stations/DragIngredient.h"
 
 template <class Self, class Tutorial>
@@ -8,6 +9,6 @@ class LaterDragFood : public DragIngredient<Self> {
 public:
     static void tutorialAtDragEnd() {
         if (!Tutorial::isTutorial) return;
-        if (Tutorial* t = Tutorial::instance.get()) t->SetStep(7);
+        if (LevelTutorial* t = Tutorial::plugged.get()) t->SetStep(7);
     }
 };

@@ -4,17 +4,16 @@
 #include "core/GameConstan.h"
 #include "core/GameSetting.h"
 #include "core/SoundManager.h"
-#include "dishes/ServingHandler.h"
+#include "dishes/ServingCode.h"
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
 #include "engine/Tween.h"
-#include "hud/GameLost.h"
-#include "hud/TopBar.h"
 #include "level/GameManage.h"
+#include "level/GoalRules.h"
 #include "level/GoalType.h"
+#include "level/LevelTopBar.h"
 #include "level/StateRegistry.h"
-#include "stations/CookClock.h"
 
 using GS = GameSetting;
 
@@ -82,12 +81,8 @@ float StationKit::cookTime(float seconds) { return GameConstan::fastCooking ? se
 int StationKit::cookTime(int seconds) { return GameConstan::fastCooking ? seconds / 2 : seconds; }
 float StationKit::drinkTime() { return cookTime(GS::TimeSoda); }
 
-void StationKit::setClockTime(eng::GameObject* clock, float seconds) {
-    if (auto* c = clock ? clock->getComponent<CookClock>() : nullptr) c->_timeNum = seconds;
-}
-
 void StationKit::setServingCode(eng::GameObject* station, int code) {
-    if (auto* serving = station ? station->getComponent<ServingHandler>() : nullptr) serving->idFood = code;
+    if (auto* serving = station ? station->getComponent<ServingCode>() : nullptr) serving->idFood = code;
 }
 
 void StationKit::freeEntry(StateRegistry& registry, const std::string& key) {
@@ -162,12 +157,12 @@ void StationKit::emptyBurntPan(GameManage& m, bool round, int slot, eng::GameObj
     freeEntry(round ? m.SetState_Round_Pan : m.SetState_Square_Pan, key(round ? "Meat" : "Sausage", slot));
 }
 
-void StationKit::startMachine(GameManage& m, float seconds) {
+eng::GameObject* StationKit::startMachine(GameManage& m) {
     m.StateMachine.set("Machine", 1);
     eng::GameObject* clock = m.ClockMachine.get();
     show(clock, true);
     if (eng::GameObject* machine = clock ? clock->parent() : nullptr) show(machine->find("Machine/cookingSmoke"), true);
-    setClockTime(clock, seconds);
+    return clock;
 }
 
 void StationKit::openBin(GameManage& m) {
@@ -177,14 +172,14 @@ void StationKit::openBin(GameManage& m) {
 
 void StationKit::binPenalty() {
     GS::Current_Coins = std::max(0, GS::Current_Coins - GameConstan::coinRecycleBin);
-    TopBar* bar = TopBar::instance.get();
+    LevelTopBar* bar = LevelTopBar::plugged.get();
     if (bar) bar->updateProcessXP(-GameConstan::coinRecycleBin);
     if (bar && bar->txtCoins && GoalType::isCoinGoal(GS::isFinish))
         bar->txtCoins->setText(std::to_string(GS::Current_Coins) + "/" + std::to_string(GS::STAR1));
 }
 
 void StationKit::loseLevel(GameManage& m) {
-    GameLost::errorPlay = true;
+    GoalRules::errorPlay = true;
     show(m._gameLose, true);
 }
 

@@ -57,8 +57,6 @@ public:
     // The drink clocks' refill time.
     static float drinkTime();
 
-    // The cook time of the clock on `clock` (its CookClock), when it has one.
-    static void setClockTime(eng::GameObject* clock, float seconds);
     // The food code of the serving handler on a plate or side slot, when it has one.
     static void setServingCode(eng::GameObject* station, int code);
     // Frees a registry entry, only one the level start made.
@@ -83,8 +81,9 @@ public:
     // Burnt food out of pan `slot` into the bin: its burn smoke gone, the bin penalty taken, the pan station's
     // food child `child` hidden, the entry freed.
     static void emptyBurntPan(GameManage& m, bool round, int slot, eng::GameObject* pan, std::string_view child);
-    // The fryer or nacho machine runs: "Machine" busy, its clock shown for `seconds`, its smoke shown.
-    static void startMachine(GameManage& m, float seconds);
+    // The fryer or nacho machine runs: "Machine" busy, its clock shown, its smoke shown; returns the clock, whose
+    // cook time the caller sets.
+    static eng::GameObject* startMachine(GameManage& m);
 
     // The bin's "Open" animation.
     static void openBin(GameManage& m);

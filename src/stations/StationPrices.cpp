@@ -4,11 +4,11 @@
 #include <array>
 #include <string>
 
-#include "core/LevelQueries.h"
 #include "core/GameConstan.h"
 #include "core/GameSetting.h"
+#include "core/LevelQueries.h"
 #include "level/GameManage.h"
-#include "stations/DragButton.h"
+#include "stations/BurgerFunction.h"
 #include "stations/StationFunction.h"
 
 using GS = GameSetting;
@@ -23,7 +23,7 @@ struct Sold {
 };
 
 std::optional<StationPrices::Row> restaurant1(int kind) {
-    using F = DragButton::Function;
+    using F = BurgerFunction;
     static const std::array<Sold, 10> rows{{
         {static_cast<int>(F::Lectuce), 13, &GS::LettuceUp, &GS::PriceLettuce},
         {static_cast<int>(F::Tomato), 9, &GS::TomatoUp, &GS::PriceTomato},

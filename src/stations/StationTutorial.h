@@ -1,6 +1,8 @@
 // A station's view of its restaurant's kitchen tutorial: whether it runs, its step, and moving it on.
 #pragma once
 
+#include "level/LevelTutorial.h"
+
 struct StationTutorial {
     const bool* isTutorial;
     const int* CurrentStep;
@@ -13,11 +15,11 @@ struct StationTutorial {
         if (runs()) setStep(n);
     }
 
-    // The view of one restaurant's tutorial class (TutorialRes2 to TutorialRes7).
+    // The view of one restaurant's tutorial state (TutorialState<2> to TutorialState<7>).
     template <class Tutorial>
     static StationTutorial of() {
         return {&Tutorial::isTutorial, &Tutorial::CurrentStep, [](int n) {
-                    if (Tutorial* t = Tutorial::instance.get()) t->SetStep(n);
+                    if (LevelTutorial* t = Tutorial::plugged.get()) t->SetStep(n);
                 }};
     }
 };

@@ -5,8 +5,8 @@
 #include "core/GameSetting.h"
 #include "core/SoundManager.h"
 #include "dishes/DragOderFood.h"
-#include "hud/TutorialController.h"
 #include "level/GameManage.h"
+#include "level/TutorialState.h"
 #include "stations/DragButton.h"
 #include "stations/PanPictures.h"
 #include "stations/StationArt.h"
@@ -31,7 +31,7 @@ void TimeCooking::expire() {
     case FoodOption::Sucsage: panPhaseEnded(); break;
     case FoodOption::Coke:
         fillDrink(8, StationArt::fullDrink(GS::Num_Levels));
-        if (TutorialController* t = TutorialController::running(); t && TutorialController::CurrentStep == 8)
+        if (LevelTutorial* t = TutorialState<1>::running(); t && TutorialState<1>::CurrentStep == 8)
             t->SetStep(9);
         break;
     case FoodOption::Machine: {
@@ -58,11 +58,11 @@ void TimeCooking::panPhaseEnded() {
         burnLook();
         cooked = true;
         if (patty)
-            if (TutorialController* t = TutorialController::running()) t->SetStep(3);
+            if (LevelTutorial* t = TutorialState<1>::running()) t->SetStep(3);
         return;
     }
     // The tutorial's patty never burns: its clock just goes.
-    if (patty && TutorialController::isTutorial) {
+    if (patty && TutorialState<1>::isTutorial) {
         hide();
         return;
     }

@@ -14,9 +14,9 @@
 #include "map/TopBarMap.h"
 #include "platform/SettingsStore.h"
 #include "upgrades/EffectUpgrade.h"
+#include "upgrades/ProductTile.h"
 #include "upgrades/TutorialUpgrade.h"
 #include "upgrades/UpgradeProducts.h"
-#include "upgrades/UpgradeTile.h"
 
 namespace {
 
@@ -89,7 +89,7 @@ void UpgradePopup::Upgrade() {
     buySuccessful = true;
 
     if (TopBarMap* bar = TopBarMap::instance.get()) bar->updateCoinGem();
-    if (UpgradeTile* tile = findTile()) refreshTile(*tile, newLevel);
+    if (ProductTile* tile = findTile()) refreshTile(*tile, newLevel);
     close(0.3f);
 }
 
@@ -99,13 +99,13 @@ void UpgradePopup::Closed() {
     if (SoundManager* sound = SoundManager::instance()) sound->SoundButtonClosed();
 }
 
-UpgradeTile* UpgradePopup::findTile() const {
-    for (UpgradeTile* tile : eng::Engine::get().findObjectsOfType<UpgradeTile>())
-        if (tile->restaurant() == restaurant_ && tile->idProduct == idProductItem) return tile;
+ProductTile* UpgradePopup::findTile() const {
+    for (ProductTile* tile : eng::Engine::get().findObjectsOfType<ProductTile>())
+        if (tile->restaurant() == restaurant_ && tile->productId() == idProductItem) return tile;
     return nullptr;
 }
 
-void UpgradePopup::refreshTile(UpgradeTile& tile, int newLevel) {
+void UpgradePopup::refreshTile(ProductTile& tile, int newLevel) {
     tile.updateState();
     // Up with a back-in ease on real time, back down linearly on game time, then the star.
     const eng::Ref<eng::GameObject> target = tile.gameObject();

@@ -9,7 +9,7 @@
 #include "engine/Ref.h"
 #include "engine/Text.h"
 
-class UpgradeTile;
+class ProductTile;
 
 class UpgradePopup : public eng::Component {
 public:
@@ -49,8 +49,8 @@ protected:
 
 private:
     // The first tile of this restaurant in listing order that carries idProductItem, or nullptr.
-    UpgradeTile* findTile() const;
-    void refreshTile(UpgradeTile& tile, int newLevel);
+    ProductTile* findTile() const;
+    void refreshTile(ProductTile& tile, int newLevel);
     void close(float seconds);
 
     int restaurant_;

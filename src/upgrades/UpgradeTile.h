@@ -11,11 +11,12 @@
 #include "engine/Ref.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
+#include "upgrades/ProductTile.h"
 
 struct UpgradeProduct;
 class UpgradePopup;
 
-class UpgradeTile : public eng::Component, public eng::PointerDownHandler {
+class UpgradeTile : public ProductTile, public eng::PointerDownHandler {
 public:
     explicit UpgradeTile(int restaurant) : restaurant_(restaurant) {}
 
@@ -39,12 +40,12 @@ public:
     std::string _nameItem;
     eng::Ref<UpgradePopup> infoProduct;
 
-    int restaurant() const { return restaurant_; }
+    int restaurant() const override { return restaurant_; }
+    int productId() const override { return idProduct; }
     // The product this tile shows, or nullptr when _type names none.
     const UpgradeProduct* product() const;
 
-    // Loads or stores the level, then shows its pictures, the next rank's price and the lock.
-    void updateState();
+    void updateState() override;
     // Reads rank `index` of product `id` into the price fields and txtPrice; no row leaves them as they are.
     bool LoadInfo(int id, int index);
     // Writes the RankValue of rank `index` of product `id` into txt; no row leaves its text.

@@ -6,15 +6,15 @@
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
 #include "engine/Text.h"
-#include "hud/StarEffect.h"
 #include "hud/TopBar.h"
 #include "hud/TutorialController.h"
 #include "hud/TutorialRes5.h"
 #include "level/BonusController.h"
 #include "level/CoinsEffect.h"
-#include "level/HandPointer.h"
 #include "level/CounterFixture.h"
+#include "level/HandPointer.h"
 #include "level/ListOrder.h"
+#include "level/StarEffect.h"
 #include "scenes/FlightTemplate.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <optional>
 
 #include "MapFixture.h"
+#include "core/StoredCountdown.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
-#include "map/StoredCountdown.h"
 #include "platform/DateTime.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The stored countdown: OLE dates in shortest round-trip C-locale text, so no locale can misread them.
-#include "map/StoredCountdown.h"
+#include "core/StoredCountdown.h"
 
 #include <chrono>
 #include <algorithm>

@@ -1,5 +1,5 @@
 // The flying star's flight and the target's pop.
-#include "hud/StarEffect.h"
+#include "level/StarEffect.h"
 
 #include "engine/MethodTable.h"
 #include "engine/Tween.h"
