@@ -13,6 +13,7 @@
 #include <set>
 #include <vector>
 
+#include "core/DatabaseConnection.h"
 #include "core/GameConstan.h"
 #include "core/ProgressCarry.h"
 #include "platform/Log.h"
@@ -123,16 +124,9 @@ int levelsPresent(SQLite::Database& db) {
     return found;
 }
 
-std::string& fileLayer() {
-    static std::string vfs;
-    return vfs;
-}
-
 // A connection as the open procedure hands them out: hardened before its first statement.
 std::shared_ptr<SQLite::Database> openConnection(const fs::path& file, int flags = SQLite::OPEN_READONLY) {
-    auto db = std::make_shared<SQLite::Database>(file.string(), flags, 0, fileLayer());
-    DatabaseFile::harden(*db);
-    return db;
+    return DatabaseConnection::open(file, flags);
 }
 
 bool pathPresent(const fs::path& p) {
@@ -325,14 +319,10 @@ void DatabaseFile::settle(const fs::path& file) {
 
 void DatabaseFile::setFileLayer(std::string vfs) {
     forgetChecks();
-    fileLayer() = std::move(vfs);
+    DatabaseConnection::fileLayer() = std::move(vfs);
 }
 
-void DatabaseFile::harden(SQLite::Database& db) {
-    sqlite3* handle = db.getHandle();
-    sqlite3_db_config(handle, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-    sqlite3_db_config(handle, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-}
+void DatabaseFile::harden(SQLite::Database& db) { DatabaseConnection::harden(db); }
 
 namespace {
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/DatabaseConnection.h"
+
 namespace SQLite {
 class Database;
 }
@@ -74,5 +76,5 @@ public:
     // inject faults). Forgets the kept checks and connection.
     static void setFileLayer(std::string vfs);
 
-    static constexpr int kLevelCount = 280;
+    static constexpr int kLevelCount = DatabaseConnection::kLevelCount;
 };

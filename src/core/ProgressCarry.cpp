@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-#include "core/DatabaseFile.h"
+#include "core/DatabaseConnection.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 
@@ -60,7 +60,7 @@ constexpr std::int64_t kMostResult = std::numeric_limits<int>::max();
 
 void readLevels(SQLite::Database& db, Progress& progress) {
     SQLite::Statement q(db, "SELECT STAR, UNLOCK FROM GamePlay WHERE LEVELS = ?");
-    for (int n = 1; n <= DatabaseFile::kLevelCount; ++n) {
+    for (int n = 1; n <= DatabaseConnection::kLevelCount; ++n) {
         try {
             q.bind(1, n);
             LevelProgress found;
@@ -106,7 +106,7 @@ Progress readProgress(const fs::path& from) {
     Progress progress;
     if (!plat::Paths::fileExists(from)) return progress;
     try {
-        auto db = DatabaseFile::connect(from, DatabaseFile::Access::Read);
+        auto db = DatabaseConnection::open(from, SQLite::OPEN_READONLY);
         readLevels(*db, progress);
         readMissions(*db, progress);
     } catch (const std::exception& e) {
@@ -167,7 +167,7 @@ ProgressCarry::Counts write(SQLite::Database& db, const Progress& progress) {
 std::optional<ProgressCarry::Counts> ProgressCarry::carry(const fs::path& from, const fs::path& into) {
     const Progress progress = readProgress(from);
     try {
-        auto db = DatabaseFile::connect(into, DatabaseFile::Access::Write);
+        auto db = DatabaseConnection::open(into, SQLite::OPEN_READWRITE);
         const Counts counts = write(*db, progress);
         Log::infof("carried the progress of {} levels and {} missions from {} into {}", counts.levels,
                    counts.missions, from.string(), into.string());

@@ -1,6 +1,6 @@
 // Lifting a tutorial's pointed element over its panel and putting the pointer on it.
 #include "scenes/TutorialLift.h"
-#include "scenes/TutorialPanel.h"
+#include "scenes/TutorialHand.h"
 
 #include "engine/Engine.h"
 #include "platform/Log.h"

@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "hud/CircleTutorial.h"
+#include "scenes/TutorialHand.h"
 #include "scenes/TutorialLift.h"
 #include "scenes/Ui.h"
 
@@ -37,11 +38,6 @@ eng::GameObject* tutorialPanel(eng::GameObject* overlay, std::string name, std::
     return p;
 }
 
-namespace {
-constexpr float kHandSide = 110;
-constexpr eng::Vec2 kHandAt{0, 120};
-}  // namespace
-
 eng::GameObject* pointAt(eng::GameObject* panel, eng::Vec2 at) {
     eng::GameObject* hand = ui::node(panel, "hand", at, {150, 110});
     // The hand above the element, pointing down at it, drawn over it even when the element is lifted.
@@ -58,15 +54,6 @@ eng::GameObject* pointAt(eng::GameObject* panel, eng::Vec2 at) {
     ring->gameObject()->addComponent<CircleTutorial>();
     sortAt(ring->gameObject(), TutorialLift::kOrder - 1);
     return hand;
-}
-
-void pointFromAbove(eng::GameObject* hand, float top) {
-    eng::GameObject* picture = hand ? hand->find("Image") : nullptr;
-    if (!picture) return;
-    // The hand's tip a little over the top; the ring, inside the turned hand, stays on the element.
-    const float y = std::max(kHandAt.y, top + 12 + kHandSide / 2);
-    picture->transform().localPosition.y = y;
-    if (eng::GameObject* ring = picture->find("Circle")) ring->transform().localPosition.y = y;
 }
 
 TutorialLift* liftWhileShown(eng::GameObject* panel, std::string path, bool withHand) {

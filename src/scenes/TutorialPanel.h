@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Math.h"
+#include "scenes/TutorialHand.h"
 
 namespace eng {
 class GameObject;
@@ -29,8 +30,6 @@ eng::GameObject* tutorialPanel(eng::GameObject* overlay, std::string name, std::
 TutorialLift* liftWhileShown(eng::GameObject* panel, std::string path, bool withHand = true);
 // A hand with a highlight ring, pointing at `at` in the panel's units.
 eng::GameObject* pointAt(eng::GameObject* panel, eng::Vec2 at);
-// Moves a pointAt hand up so that it does not hide what it points at, whose top is `top` above its point.
-void pointFromAbove(eng::GameObject* hand, float top);
 // Makes a popup sort over the tutorial panels: call it on popups that can open during a tutorial step.
 void overTutorial(eng::GameObject* popup);
 
