@@ -23,7 +23,8 @@ void WalletListener::listen(WalletListener* listener) {
     if (!listener) return;
     // One listener of each kind: the one activated last takes the place of the one before.
     std::erase_if(listeners_, [listener](const eng::Ref<WalletListener>& l) {
-        return !l || typeid(*l.get()) == typeid(*listener);
+        const WalletListener* other = l.get();
+        return !other || typeid(*other) == typeid(*listener);
     });
     listeners_.emplace_back(listener);
 }
