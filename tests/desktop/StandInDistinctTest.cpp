@@ -145,6 +145,11 @@ protected:
             add(m, StationArt::sidePortion(p.firstLevel).value_or(""), item(r, "side", p.sideCode));
         }
 
+        // The pause popup's music button, which starts on the playing look.
+        add(m, "Icon/sound", "music playing");
+        add(m, "sound-btn-off", "music playing");
+        add(m, "sound-btn-on", "music off");
+
         // The kitchen scene itself, hidden objects and every animator's pictures included.
         resetLevelState();
         GS::Num_Levels = p.firstLevel;
