@@ -174,7 +174,7 @@ void PlaceholderTable::parseLine(std::string_view l, int number) {
     if (rule.kind == Kind::Path || rule.kind == Kind::Exact) word = stem(word);
     if (word.empty() || word.find_first_of("*#") != std::string::npos) return warn("has a bad pattern");
 
-    if (f[1] == "disc" || f[1] == "ring") rule.picture = std::string(f[1]);
+    if (f[1] == "disc" || f[1] == "ring" || f[1] == "panel") rule.picture = std::string(f[1]);
     else if (!parseLook(f[1], rule.base.picture, rule.base.badges, rule.base.look) || !rule.base.picture)
         return warn("has a bad picture");
     else rule.picture = *rule.base.picture;
@@ -248,6 +248,7 @@ StandIn PlaceholderTable::build(const Rule& r, std::optional<int> number) const 
     const std::string picture = look.picture.value_or(r.picture);
     if (picture == "disc") out.shape = StandIn::Shape::Disc;
     else if (picture == "ring") out.shape = StandIn::Shape::Ring;
+    else if (picture == "panel") out.shape = StandIn::Shape::Panel;
     else out.picture = picture;
     for (char letter : look.badges)
         if (auto it = badges_.find(letter); it != badges_.end()) out.badges.push_back(it->second);
@@ -279,7 +280,12 @@ std::optional<StandIn> PlaceholderTable::standInFor(std::string_view spritePath)
 std::optional<std::string> PlaceholderTable::pictureFor(std::string_view spritePath) const {
     std::optional<StandIn> s = standInFor(spritePath);
     if (!s) return std::nullopt;
-    if (s->shape != StandIn::Shape::Glyph) return s->shape == StandIn::Shape::Disc ? "disc" : "ring";
+    switch (s->shape) {
+    case StandIn::Shape::Disc: return "disc";
+    case StandIn::Shape::Ring: return "ring";
+    case StandIn::Shape::Panel: return "panel";
+    case StandIn::Shape::Glyph: break;
+    }
     return s->picture;
 }
 

@@ -19,7 +19,7 @@ struct Rgb {
 // What a sprite's stand-in shows: a picture (an emoji text, or a flat disc or ring), small badges along its
 // lower edge, and a look that colours its backing, rings it or dims it.
 struct StandIn {
-    enum class Shape { Glyph, Disc, Ring };
+    enum class Shape { Glyph, Disc, Ring, Panel };
     Shape shape = Shape::Glyph;
     std::string picture{};               // UTF-8; empty for the shapes
     std::vector<std::string> badges{};   // UTF-8 pictures, drawn small in a row at the bottom

@@ -155,6 +155,10 @@ void SceneRenderer::drawStandIn(const std::string& path, SDL_Color tint, const Q
         return;
     }
     const StandIn& look = stand->look;
+    if (look.shape == StandIn::Shape::Panel) {
+        panel(quad, times(tint, look.color.value_or(PlaceholderTable::kPlainBacking)));
+        return;
+    }
     if (look.shape != StandIn::Shape::Glyph) {
         SDL_Texture* shape = look.shape == StandIn::Shape::Disc ? art_.disc() : art_.ring();
         painter_.image(shape, quad.fitted(1, 1), times(tint, look.color.value_or(Rgb{255, 255, 255})), fill);

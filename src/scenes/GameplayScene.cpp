@@ -64,7 +64,9 @@ KitchenRooms buildRooms(GameObject* level) {
     r.supplies = room(level, "Supplies");
     r.recycleBin = room(level, "RecycleBin", {-880, -180}, {120, 160});
     r.background = room(level, "Background", {0, 100}, {1920, 600});
+    // The sign the door shows once the last customer has come in.
     r.closed = ui::hidden(ui::image(level, "Closed", {}, {830, 330}, {200, 100}, kStop)->gameObject());
+    ui::text(r.closed, "Text", "Closed", 44, {0, 0}, {200, 100}, ui::kPaper);
     r.effects = room(level, "Effects");
     return r;
 }

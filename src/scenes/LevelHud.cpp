@@ -216,6 +216,7 @@ void buildOffer(GameManage& m, GameObject* offer, const char* buyMethod, const c
     icon(box, "gemIcon", "Icon/gem", {-60, -90}, {70, 70});
     n->txtSpoon = caption(box, "txtSpoon", "0", {50, -90}, 44);
     n->txtSpoon->transform().size = {140, 70};
+    caption(box, "Have", "You have", {-230, -90}, 40)->transform().size = {260, 70};  // the gems held
     button(box, "btnBuy", "Buy for 2 gems", {170, -220}, {380, 100}, &m, buyMethod);
     button(box, "btnClose", "No thanks", {-220, -220}, {300, 100}, n, "Quit", kStop);
 }

@@ -80,7 +80,7 @@ void buildBoostSlots(eng::GameObject* levelPopup) {
         eng::Image* item = ui::image(o, "Item", look.picture, {0, 12}, {84, 84});
         item->raycastTarget = false;
         slot->itemBoost = item;
-        eng::Image* lock = ui::image(o, "Lock", "Popup/lock", {0, 0}, {90, 90});
+        eng::Image* lock = ui::image(o, "Lock", "Popup/lock", {0, 14}, {90, 90});  // clear of the caption
         lock->raycastTarget = false;
         slot->imageLock = lock;
         eng::GameObject* badge = ui::image(o, "UsedBoost", "Popup/badge", {45, 48}, {70, 44})->gameObject();

@@ -209,11 +209,12 @@ void missions(eng::GameObject* canvas, MapController* controller) {
     eng::Button* open = ui::button(canvas, "btnMission", "MapScreen/btn-mission", "Missions", {-540, kMapControlsY},
                                    {240, kMapControlHeight},
                                    button, "missonClick");
-    eng::GameObject* badge = ui::image(open->gameObject(), "Badge", "MapScreen/badge", {100, 17}, {56, 56},
+    // The count of claimable missions in the corner, clear of the caption.
+    eng::GameObject* badge = ui::image(open->gameObject(), "Badge", "MapScreen/badge", {118, 17}, {48, 48},
                                        {0.9f, 0.2f, 0.2f, 1})
                                  ->gameObject();
     badge->getComponent<eng::Image>()->raycastTarget = false;
-    if (controller) controller->textMission = ui::text(badge, "textMission", "0", 32, {0, 0}, {56, 56}, ui::kPaper);
+    if (controller) controller->textMission = ui::text(badge, "textMission", "0", 30, {0, 0}, {48, 48}, ui::kPaper);
 }
 
 void gifts(eng::GameObject* canvas) {

@@ -144,7 +144,8 @@ void buildTile(eng::GameObject* board, const UpgradeProduct& product, std::strin
     }
     if (product.reduced()) o->find("Lv1")->setActive(true);  // the drink machine's one picture
 
-    eng::Image* alone = ui::image(o, "objPrice", "Upgrade/price-able", {95, -20}, {190, 80}, kPriceOn);  // child 4
+    // The price backings take their colour from their picture, which says whether the item can be bought.
+    eng::Image* alone = ui::image(o, "objPrice", "Upgrade/price-able", {95, -20}, {190, 80});  // child 4
     tile->objPrice = alone->gameObject();
     ui::image(alone->gameObject(), "Coin", "Icon/coin", {-60, 0}, {50, 50});
     tile->txtPrice = ui::text(alone->gameObject(), "txtPrice", "", 40, {25, 0}, {130, 70}, ui::kPaper);
@@ -157,7 +158,7 @@ void buildTile(eng::GameObject* board, const UpgradeProduct& product, std::strin
     eng::GameObject* both = ui::node(o, "objPriceAll", {95, -20}, {190, 80});  // child 6
     both->setActive(false);
     tile->objPriceAll = both;
-    eng::Image* coins = ui::image(both, "Coins", "Upgrade/price-able", {-45, 0}, {130, 80}, kPriceOn);
+    eng::Image* coins = ui::image(both, "Coins", "Upgrade/price-able", {-45, 0}, {130, 80});
     ui::image(coins->gameObject(), "Coin", "Icon/coin", {-40, 0}, {40, 40});
     tile->txtPriceCoin = ui::text(coins->gameObject(), "txtPriceCoin", "", 34, {20, 0}, {90, 70}, ui::kPaper);
     eng::GameObject* gems = ui::image(both, "Gems", "Upgrade/gem-price", {65, 0}, {90, 80}, {0.4f, 0.55f, 0.9f, 1})

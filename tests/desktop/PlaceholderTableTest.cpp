@@ -71,8 +71,9 @@ TEST(PlaceholderTable, NumberedRulesBadgesLooksAndFolderNumbersCompose) {
         "meat#       M  +T @done\n"
         "shop#/meat# S  2=+L\n"
         "up*/hd      H\n"
-        "clock#      ring 2=disc@amber\n");
-    EXPECT_EQ(t.size(), 6u);
+        "clock#      ring 2=disc@amber\n"
+        "price       panel @amber\n");
+    EXPECT_EQ(t.size(), 7u);
     const desk::Rgb backing{0x10, 0x20, 0x30}, ring{0x40, 0x50, 0x60}, amber{0xf5, 0xa6, 0x23};
     struct Case {
         const char* path;
@@ -91,6 +92,7 @@ TEST(PlaceholderTable, NumberedRulesBadgesLooksAndFolderNumbersCompose) {
         {"A/Up3/hd6", {.picture = "H"}},                     // '*' in a folder
         {"clock1", {.shape = desk::StandIn::Shape::Ring}},
         {"clock2", {.shape = desk::StandIn::Shape::Disc, .color = amber}},
+        {"Upgrade/price", {.shape = desk::StandIn::Shape::Panel, .color = amber}},
     };
     for (const auto& c : cases) {
         auto s = t.standInFor(c.path);

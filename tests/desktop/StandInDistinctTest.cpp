@@ -145,6 +145,11 @@ protected:
             add(m, StationArt::sidePortion(p.firstLevel).value_or(""), item(r, "side", p.sideCode));
         }
 
+        // The pause popup's music button, which starts on the playing look.
+        add(m, "Icon/sound", "music playing");
+        add(m, "sound-btn-off", "music playing");
+        add(m, "sound-btn-on", "music off");
+
         // The kitchen scene itself, hidden objects and every animator's pictures included.
         resetLevelState();
         GS::Num_Levels = p.firstLevel;
@@ -304,6 +309,11 @@ TEST_F(StandInDistinctScenes, SpritesOfOneSceneNeverDrawAlikeUnlessTheyAreOneIte
                     all.insert(image->sprite.path);
                 }
     }
+    // A tile's price backing shows whether the item's level is reached: both pictures in every upgrade scene.
+    for (auto& [name, meanings] : shown)
+        if (meanings.contains("Upgrade/price-able") || meanings.contains("Upgrade/price-disable"))
+            for (const char* price : {"Upgrade/price-able", "Upgrade/price-disable"}) meanings.emplace(price, price);
+    all.insert({"Upgrade/price-able", "Upgrade/price-disable"});
     std::set<std::string> panels;
     const auto hashOf = drawnHashes(panels, all, folder_.path());
     for (const auto& [name, meanings] : shown) expectDistinct(name, meanings, hashOf);

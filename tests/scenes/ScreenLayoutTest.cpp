@@ -261,6 +261,15 @@ TEST_F(ScreenLayoutTest, NeighboursOnAScreenDoNotCoverEachOther) {
              frames(2);
          },
          "Canvas/Board/MachineNacho/Name", "Canvas/Board/MachineNacho/Lock"},
+        {"the missions button's caption and its count", map, "Canvas/btnMission/Text", "Canvas/btnMission/Badge"},
+        {"a locked boost slot's caption and its lock",
+         [this, map] {
+             map();
+             store().deleteKey("startBoost1");  // the boost not yet unlocked: its slot shows the lock
+             button(21)->ClickButton();
+             step(1.5);
+         },
+         "Canvas/LevelScreen/NotFireBoost/Caption", "Canvas/LevelScreen/NotFireBoost/Lock"},
         {"the won screen's title and its middle star", won, "Canvas/GameController/GameWin/Title",
          "Canvas/GameController/GameWin/imgStar2"},
         {"the won screen's coins and its first star", won, "Canvas/GameController/GameWin/coinIcon",
