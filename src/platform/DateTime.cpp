@@ -109,7 +109,11 @@ std::optional<DateTime> DateTime::parseIso(std::string_view s) {
 
     year_month_day ymd{year{y}, month{unsigned(mo)}, std::chrono::day{unsigned(d)}};
     if (!ymd.ok() || h > 23 || mi > 59 || sec > 59) return std::nullopt;
-    return DateTime{sys_days{ymd} + hours{h} + minutes{mi} + seconds{sec} - minutes{offsetMinutes}};
+    const auto moment = sys_days{ymd} + hours{h} + minutes{mi} + seconds{sec} - minutes{offsetMinutes};
+    // A day's margin at both ends of the four-digit years, so that every local clock writes the moment back in
+    // this form (no offset reaches a day).
+    if (moment < sys_days{year{0} / 1 / 2} || moment >= sys_days{year{9999} / 12 / 31}) return std::nullopt;
+    return DateTime{moment};
 }
 
 int DateTime::day() const { return localParts(t).tm_mday; }

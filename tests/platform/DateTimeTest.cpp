@@ -156,6 +156,9 @@ TEST(DateTime, IsoTextRejectsJunk) {
         "-026-12-27T14:05:09Z",
         "2026-+2-27T14:05:09Z",
         "27/12/2026 14:05:09",
+        // So near the ends of the four-digit years that a local clock would write them with five digits or a sign.
+        "9999-12-31T14:05:06-12:00",
+        "0000-01-01T02:05:06+12:00",
     };
     for (const char* text : junk) EXPECT_EQ(DateTime::parseIso(text), std::nullopt) << text;
 }
