@@ -29,7 +29,9 @@ int SoundFolder::registerClips(eng::Resources& resources, const std::filesystem:
     for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const fs::path& file = it->path();
         const std::string ext = file.extension().string();
-        if ((ext != ".wav" && ext != ".ogg") || !it->is_regular_file(ec)) continue;
+        // An entry that cannot be looked at is skipped; the walk goes on.
+        std::error_code fileError;
+        if ((ext != ".wav" && ext != ".ogg") || !it->is_regular_file(fileError)) continue;
         const std::string path = file.lexically_relative(folder).replace_extension().generic_string();
         // One clip for both files of a path; the sound player prefers the OGG one too.
         const bool known = resources.hasClip(path);
