@@ -124,11 +124,6 @@ int levelsPresent(SQLite::Database& db) {
     return found;
 }
 
-// A connection as the open procedure hands them out: hardened before its first statement.
-std::shared_ptr<SQLite::Database> openConnection(const fs::path& file, int flags = SQLite::OPEN_READONLY) {
-    return DatabaseConnection::open(file, flags);
-}
-
 bool pathPresent(const fs::path& p) {
     std::error_code ec;
     return fs::exists(fs::symlink_status(p, ec));
@@ -140,7 +135,7 @@ Verdict checkNow(const fs::path& file, const struct stat* found, std::shared_ptr
     if (!found || !S_ISREG(found->st_mode)) return unfit("no such file");
     if (found->st_size == 0) return unfit("the file is empty");
     try {
-        auto db = openConnection(file);
+        auto db = DatabaseConnection::open(file, SQLite::OPEN_READONLY);
         {
             // One read transaction for the whole check: the file is locked and its header read once.
             SQLite::Transaction reading(*db);
@@ -274,7 +269,7 @@ Verdict inspect(const fs::path& file) {
     Verdict found;
     if (passedBefore) {
         try {
-            checked = openConnection(file);
+            checked = DatabaseConnection::open(file, SQLite::OPEN_READONLY);
         } catch (const std::exception&) {
             passedBefore = false;  // checked in full below
         }
@@ -304,14 +299,10 @@ void DatabaseFile::forgetChecks() {
     keptPassed() = {};
 }
 
-std::shared_ptr<SQLite::Database> DatabaseFile::connect(const fs::path& file, Access access) {
-    return ::openConnection(file, access == Access::Write ? SQLite::OPEN_READWRITE : SQLite::OPEN_READONLY);
-}
-
 void DatabaseFile::settle(const fs::path& file) {
     if (!pathPresent(fs::path(file.string() + "-journal"))) return;
     try {
-        ::openConnection(file, SQLite::OPEN_READWRITE)->execAndGet("SELECT count(*) FROM sqlite_master");
+        DatabaseConnection::open(file, SQLite::OPEN_READWRITE)->execAndGet("SELECT count(*) FROM sqlite_master");
     } catch (const std::exception& e) {
         Log::warningf("the journal beside {} cannot be played back: {}", file.string(), e.what());
     }
@@ -321,8 +312,6 @@ void DatabaseFile::setFileLayer(std::string vfs) {
     forgetChecks();
     DatabaseConnection::fileLayer() = std::move(vfs);
 }
-
-void DatabaseFile::harden(SQLite::Database& db) { DatabaseConnection::harden(db); }
 
 namespace {
 
@@ -456,7 +445,7 @@ std::shared_ptr<SQLite::Database> DatabaseFile::open(Access access, SourceLog lo
         const bool known = access == Access::Read && ::stat(choice.path.c_str(), &file) == 0;
         KeptReader& kept = keptReader();
         if (known && kept.db && kept.path == choice.path.string() && sameFile(kept.file, file)) return kept.db;
-        auto db = openConnection(choice.path, flags);
+        auto db = DatabaseConnection::open(choice.path, flags);
         if (known) kept = {choice.path.string(), file, db};
         return db;
     } catch (const std::exception& e) {

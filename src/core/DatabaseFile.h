@@ -64,11 +64,6 @@ public:
     static std::optional<std::string> problem(const std::filesystem::path& file);
     // Forgets the kept check results, the kept read connection and the note of passed bytes, as at a launch.
     static void forgetChecks();
-    // Sets a new connection to the level database to trust nothing in the file's schema: SQLite's defensive
-    // mode on, trusted_schema off. Every connection gets it before its first statement.
-    static void harden(SQLite::Database& db);
-    // A hardened connection to a file, without any of the open procedure's checks; throws what SQLite throws.
-    static std::shared_ptr<SQLite::Database> connect(const std::filesystem::path& file, Access access);
     // Plays back the journal a write that never finished left beside the file (a read-only connection cannot);
     // nothing when there is none or it cannot be done.
     static void settle(const std::filesystem::path& file);

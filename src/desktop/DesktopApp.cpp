@@ -76,7 +76,7 @@ bool DesktopApp::openWindow() {
         plat::Log::errorf("desktop: cannot open a window: {}", SDL_GetError());
         return false;
     }
-    const bool paced = !(options_.unpaced && options_.frames > 0);
+    const bool paced = !options_.runsUnpaced();
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
                                        SDL_RENDERER_ACCELERATED | (paced ? SDL_RENDERER_PRESENTVSYNC : 0)));
     if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
@@ -341,7 +341,7 @@ int DesktopApp::run() {
         }
         if (frame == 1) openSound();
         if (lastFrame) break;
-        if (!vsync_ && !(options_.unpaced && options_.frames > 0)) {
+        if (!vsync_ && !options_.runsUnpaced()) {
             double left = kStep - (now() - frameStart);
             if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
         }

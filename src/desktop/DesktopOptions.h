@@ -19,6 +19,8 @@ struct DesktopOptions {
     WindowSize window;
     int frames = 0;  // 0: run until the window is closed
     bool unpaced = false;  // a counted run draws its frames as fast as it can: no vsync, no wait
+
+    bool runsUnpaced() const { return unpaced && frames > 0; }
     std::string screenshot;
     std::uint64_t seed = 0;
     bool seedGiven = false;

@@ -33,8 +33,6 @@ public:
     // The stand-in of a sprite path without art over a quad in window pixels: its backing, picture and badges,
     // or the path's coloured panel when the table has no rule for it.
     void drawStandIn(const std::string& path, SDL_Color tint, const Quad& quad, const FillShape& fill);
-    // Window pixels per canvas unit, for the stand-ins' corner radius.
-    void setScale(float scale) { scale_ = scale; }
 
 private:
     void drawImage(const eng::Image& image, SDL_Color tint, const Quad& quad);

@@ -30,7 +30,7 @@ bool DragOderFood::discardPlate() {
         GoalRules::errorPlay = true;
         if (GameManage* m = Manage(); m && m->_gameLose) m->_gameLose->setActive(true);
     }
-    if (burger && TutorialState<1>::isTutorial)
-        if (LevelTutorial* t = TutorialState<1>::plugged.get()) t->SetStep(13);
+    if (burger)
+        if (LevelTutorial* t = TutorialState<1>::running()) t->SetStep(13);
     return true;
 }

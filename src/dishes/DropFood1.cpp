@@ -5,8 +5,7 @@
 
 void DropFood1::dropped(std::string_view topping, Line line, bool applied) {
     using Tutorial = TutorialState<2>;
-    if (!Tutorial::isTutorial) return;
-    LevelTutorial* t = Tutorial::plugged.get();
+    LevelTutorial* t = Tutorial::running();
     if (!t) return;
     if (topping == Salad && line == Line::First && Tutorial::CurrentStep <= 8) t->SetStep(9);
     if (topping == TacoShell && applied && Tutorial::CurrentStep == 14) t->SetStep(16);

@@ -13,7 +13,7 @@ public:
 protected:
     // Whether or not the salad changed the dish, the tutorial goes to step 7.
     void dropped(std::string_view topping, DropTarget::Line line, bool) override {
-        if (topping != ToppingDropTarget::Salad || line != DropTarget::Line::First || !Tutorial::isTutorial) return;
-        if (LevelTutorial* t = Tutorial::plugged.get()) t->SetStep(7);
+        if (topping != ToppingDropTarget::Salad || line != DropTarget::Line::First) return;
+        if (LevelTutorial* t = Tutorial::running()) t->SetStep(7);
     }
 };

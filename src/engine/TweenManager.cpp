@@ -187,10 +187,13 @@ void TweenManager::advance() {
         apply(t, p, applyEase(t.ease, p));
         if (p >= 1.0f) {
             t.finished = true;
-            if (t.onComplete && !t.hasCompleteOwner) t.onComplete();
-            if (Component* c = t.completeOwner.get(); c && t.onComplete) {
-                ComponentScope target(c);
-                t.onComplete();
+            if (t.onComplete) {
+                if (!t.hasCompleteOwner) {
+                    t.onComplete();
+                } else if (Component* c = t.completeOwner.get()) {
+                    ComponentScope target(c);
+                    t.onComplete();
+                }
             }
             if (Component* c = t.completeTarget.get()) {
                 ComponentScope target(c);

@@ -7,8 +7,9 @@
 namespace scenes {
 
 void PlaceOver::place() {
-    eng::GameObject* target = eng::Engine::get().find(path);
-    if (!target) return;
+    if (!target_) target_ = eng::Engine::get().find(path);
+    eng::GameObject* target = target_.get();
+    if (!target || !target->activeInHierarchy()) return;
     eng::Transform& t = gameObject()->transform();
     t.setPosition(target->transform().position());
     t.localPosition = t.localPosition + eng::Vec3{offset.x, offset.y, 0};

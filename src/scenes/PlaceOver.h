@@ -5,6 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/Ref.h"
 
 namespace scenes {
 
@@ -20,6 +21,8 @@ protected:
 
 private:
     void place();
+
+    eng::Ref<eng::GameObject> target_;  // the object found by `path`, looked up again once it is gone
 };
 
 }  // namespace scenes

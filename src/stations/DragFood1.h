@@ -8,8 +8,7 @@ class DragFood1 : public DragIngredient<DragFood1> {
 public:
     // A drag ends the topping lessons: the first (until step 8) and the shell's (step 14).
     static void tutorialAtDragEnd() {
-        if (!TutorialState<2>::isTutorial) return;
-        LevelTutorial* t = TutorialState<2>::plugged.get();
+        LevelTutorial* t = TutorialState<2>::running();
         if (!t) return;
         if (TutorialState<2>::CurrentStep <= 8)
             t->SetStep(9);

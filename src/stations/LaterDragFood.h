@@ -8,7 +8,6 @@ template <class Self, class Tutorial>
 class LaterDragFood : public DragIngredient<Self> {
 public:
     static void tutorialAtDragEnd() {
-        if (!Tutorial::isTutorial) return;
-        if (LevelTutorial* t = Tutorial::plugged.get()) t->SetStep(7);
+        if (LevelTutorial* t = Tutorial::running()) t->SetStep(7);
     }
 };

@@ -18,8 +18,6 @@ struct StationTutorial {
     // The view of one restaurant's tutorial state (TutorialState<2> to TutorialState<7>).
     template <class Tutorial>
     static StationTutorial of() {
-        return {&Tutorial::isTutorial, &Tutorial::CurrentStep, [](int n) {
-                    if (LevelTutorial* t = Tutorial::plugged.get()) t->SetStep(n);
-                }};
+        return {&Tutorial::isTutorial, &Tutorial::CurrentStep, &Tutorial::setStep};
     }
 };

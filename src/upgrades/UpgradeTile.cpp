@@ -88,10 +88,11 @@ void UpgradeTile::updateState() {
         // The drink machine of restaurants 2 to 7: no level pictures and no price switch below the last level;
         // at the last level it shows the marker instead of a price, and so takes no press.
         const bool last = level >= GameConstan::MaxUpgrade;
-        if (!last) LoadInfo(idProduct, level + 1);
         if (last) {
             show(objPriceAll, false);
             show(objPrice, false);
+        } else {
+            LoadInfo(idProduct, level + 1);
         }
         if (pictures.size() > 4) show(pictures[4], last);
         showLock();

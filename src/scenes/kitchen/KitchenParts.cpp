@@ -23,7 +23,7 @@ using namespace palette;
 
 constexpr Vec2 kFoodSize{120, 80};
 // The cook clocks: big enough to read their stage colour and fill at a glance.
-constexpr Vec2 kPanClock{74, 74}, kMachineClock{84, 84}, kGlassClock{64, 64};
+constexpr Vec2 kMachineClock{84, 84}, kGlassClock{64, 64};
 constexpr Vec2 kDrinkMachineAt{780, -180};
 constexpr float kGlassY = -240;
 
@@ -142,7 +142,7 @@ void KitchenParts::recycleBin() {
 
 KitchenParts::Pan KitchenParts::pan(GameObject* parent, std::string name, Vec2 at, std::string_view food) {
     GameObject* o = station(parent, std::move(name), at, kEmptyPan);
-    return {o, clock(o, {0, kPanClockTop - kPanClock.y / 2}, kPanClock), hiddenPicture(o, food, kFoodSize)};
+    return {o, clock(o, {0, kPanClockY}, kPanClock), hiddenPicture(o, food, kFoodSize)};
 }
 
 KitchenParts::Plate KitchenParts::plate(GameObject* parent, std::string name, Vec2 at, std::string_view dish) {

@@ -25,8 +25,10 @@ public:
     static constexpr eng::Vec2 kFirstPlateAt{-120, -260}, kFirstSecondLinePlateAt{-120, -140};
     // A pan's and a plate's station: its size and the pictures of an empty pan and an empty plate.
     static constexpr eng::Vec2 kStationSize{150, 100};
-    // How far above a pan's centre its cook clock reaches.
-    static constexpr float kPanClockTop = 70 + 74 / 2;
+    // A pan's cook clock: its size, where its centre stands above the pan's, and how far above the pan it reaches.
+    static constexpr eng::Vec2 kPanClock{74, 74};
+    static constexpr float kPanClockY = 70;
+    static constexpr float kPanClockTop = kPanClockY + kPanClock.y / 2;
     static constexpr const char* kEmptyPan = "Kitchen/pan";
     static constexpr const char* kEmptyPlate = "Kitchen/plate";
     // A drink machine's glass, big enough to tell a full one from an empty one.
